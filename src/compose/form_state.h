@@ -1,0 +1,53 @@
+#pragma once
+// Everything the main window knows: selections, typed text, caption options
+// and the text results of the last generate press. The current image belongs
+// to the layer that owns images and is kept beside this record, not in it.
+
+#include "kinds.h"
+
+#include <optional>
+#include <string>
+
+namespace kvikods {
+
+struct FormState {
+    // Result: the message of the error line; absent means no error line.
+    std::optional<std::string> errorText;
+    // Pixels per QR module in the raster image. Not editable.
+    static constexpr double qrScale = 12.0;
+    Correction correctionLevel = Correction::Q;
+    QRKind currentKind = QRKind::wifi;
+
+    std::string ssid;
+    std::string password;
+    bool showPassword = false;
+    Security currentSecurity = Security::WPA;
+    bool isHidden = false;
+
+    std::string urlString;
+    std::string plainText;
+
+    PhoneMode currentPhoneMode = PhoneMode::tel;
+    std::string phoneNumber;
+    std::string smsBody;
+
+    std::string vFirstName;
+    std::string vLastName;
+    std::string vOrg;
+    std::string vTitle;
+    std::string vPhone;
+    std::string vEmail;
+    std::string vURL;
+
+    std::string latitude;
+    std::string longitude;
+
+    bool showLabel = false;
+    std::string labelTextOverride;
+    std::string labelFontSize = "18";
+
+    // Result: the payload of the last generation; empty after a validation failure.
+    std::string lastPayloadPreview;
+};
+
+} // namespace kvikods

@@ -1,0 +1,33 @@
+#pragma once
+// The picture the user sees and exports: the code raster, its white quiet zone
+// and an optional caption band. Every operation returns a new image and never
+// changes its input. On every image here 1 point = 1 pixel.
+
+#include "compose/kinds.h"
+#include "module_matrix.h"
+
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <string_view>
+
+namespace kvikods {
+
+inline constexpr int QR_MODULE_PIXELS = 12;
+
+// Each module as a 12 x 12 block of pure black or pure white: 12*N pixels
+// square for an N-module symbol. Absent exactly when the payload cannot be encoded.
+std::optional<QImage> generateQRImage(std::string_view payload, Correction level);
+
+// The same raster drawn from an already encoded symbol.
+QImage rasteriseModules(const ModuleMatrix& matrix, int modulePixels = QR_MODULE_PIXELS);
+
+// A white margin of max(0, padding) pixels on each side.
+QImage addQuietZone(const QImage& image, int padding);
+
+// A white band of th + 12 pixels under the image, with the caption (every line
+// of it) centred in it in the system font at `fontSize` pixels, black. The
+// width stays the image's; a wider caption is cut equally at both edges.
+QImage drawLabelBelow(const QImage& image, const QString& text, double fontSize);
+
+} // namespace kvikods

@@ -2,13 +2,15 @@
 
 #include "compose/caption.h"
 #include "render/qr_image.h"
-#include "support/qr_reader.h"
+#include "qr_reader.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace kvikods {
 namespace {
+
+using test::readQRCode;
 
 constexpr int QUIET_ZONE_PIXELS = 48;
 

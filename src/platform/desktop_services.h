@@ -1,0 +1,42 @@
+#pragma once
+// The desktop services the program uses: the save dialog, the alert, the
+// clipboard, printing, opening a file and starting a drag. The app uses the Qt
+// implementation; tests replace it with a fake.
+
+#include <QImage>
+#include <QMimeData>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace kvikods {
+
+struct SaveRequest {
+    QString suggestedName; // the name to offer, as computed
+    QString nameFilter;    // the one file type allowed, e.g. "PNG attēls (*.png)"
+    QString defaultSuffix; // "png" or "svg"
+};
+
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+
+    // Asks where to save. `done` gets the chosen path, or nothing on cancel.
+    virtual void chooseSaveLocation(const SaveRequest& request,
+                                    std::function<void(std::optional<QString>)> done) = 0;
+    // A warning with one "OK" button; returns once dismissed.
+    virtual void showAlert(const QString& title, const QString& message) = 0;
+    // Each clears the clipboard first.
+    virtual void copyImage(const QImage& image) = 0;
+    virtual void copyText(const QString& text) = 0;
+    // Shows the print dialog and prints the image at its size in points.
+    virtual void printImage(const QImage& image) = 0;
+    // Opens a local file in the user's default application for its type.
+    virtual void openFile(const QString& path) = 0;
+    virtual void startDrag(QWidget* source, std::unique_ptr<QMimeData> data, const QImage& image) = 0;
+};
+
+} // namespace kvikods

@@ -1,0 +1,26 @@
+#pragma once
+// Writing files: the user's chosen file atomically, and the fixed-name
+// temporary files inside a private per-user folder.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace kvikods {
+
+struct WriteFailure {
+    QString systemMessage; // the system's description of the error
+};
+
+// The bytes land whole or not at all; an existing file is replaced.
+std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// A folder only this user can enter: $XDG_RUNTIME_DIR/kvikods when the runtime
+// folder is usable, else a private temporary folder made once per run.
+std::optional<QString> privateTempDir();
+
+// Writes `bytes` as `fileName` in privateTempDir(). Whatever stands at that
+// name (a symlink included) is replaced, never followed. Gives the path.
+std::optional<QString> writePrivateTempFile(const QString& fileName, const QByteArray& bytes);
+
+} // namespace kvikods

@@ -1,0 +1,93 @@
+#include "qt_desktop_services.h"
+
+#include "image_printing.h"
+#include "save_dialog.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QUrl>
+
+namespace kvikods {
+
+namespace {
+
+std::optional<QString> chosenPath(const QFileDialog& dialog, int result)
+{
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+} // namespace
+
+void QtDesktopServices::chooseSaveLocation(const SaveRequest& request,
+                                           std::function<void(std::optional<QString>)> done)
+{
+    QWidget* parent = saveDialogParent();
+    std::unique_ptr<QFileDialog> dialog = makeSaveDialog(request, parent);
+    if (!parent) {
+        const int result = dialog->exec();
+        done(chosenPath(*dialog, result));
+        return;
+    }
+    QFileDialog* sheet = dialog.release();
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(sheet, &QDialog::finished, sheet,
+                     [sheet, done = std::move(done)](int result) { done(chosenPath(*sheet, result)); });
+    sheet->open();
+}
+
+void QtDesktopServices::showAlert(const QString& title, const QString& message)
+{
+    QMessageBox alert(QMessageBox::Warning, title, title, QMessageBox::NoButton, saveDialogParent());
+    alert.setInformativeText(message);
+    alert.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    alert.exec();
+}
+
+void QtDesktopServices::copyImage(const QImage& image)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(image);
+}
+
+void QtDesktopServices::copyText(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+void QtDesktopServices::printImage(const QImage& image)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, saveDialogParent());
+    if (dialog.exec() == QDialog::Accepted) {
+        paintImageAtPointSize(printer, image);
+    }
+}
+
+void QtDesktopServices::openFile(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtDesktopServices::startDrag(QWidget* source, std::unique_ptr<QMimeData> data, const QImage& image)
+{
+    auto* drag = new QDrag(source);
+    drag->setMimeData(data.release());
+    drag->setPixmap(QPixmap::fromImage(image.scaledToWidth(qMin(image.width(), 160))));
+    drag->exec(Qt::CopyAction);
+}
+
+} // namespace kvikods

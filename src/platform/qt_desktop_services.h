@@ -1,0 +1,21 @@
+#pragma once
+// The desktop services on Qt: QFileDialog, QMessageBox, the clipboard,
+// QPrintDialog, QDesktopServices and QDrag.
+
+#include "desktop_services.h"
+
+namespace kvikods {
+
+class QtDesktopServices final : public DesktopServices {
+public:
+    void chooseSaveLocation(const SaveRequest& request,
+                            std::function<void(std::optional<QString>)> done) override;
+    void showAlert(const QString& title, const QString& message) override;
+    void copyImage(const QImage& image) override;
+    void copyText(const QString& text) override;
+    void printImage(const QImage& image) override;
+    void openFile(const QString& path) override;
+    void startDrag(QWidget* source, std::unique_ptr<QMimeData> data, const QImage& image) override;
+};
+
+} // namespace kvikods

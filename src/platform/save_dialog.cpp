@@ -1,0 +1,34 @@
+#include "save_dialog.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace kvikods {
+
+QWidget* saveDialogParent()
+{
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isWindow() && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<QFileDialog> makeSaveDialog(const SaveRequest& request, QWidget* parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(request.nameFilter);
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    dialog->selectFile(QString(request.suggestedName).replace(QLatin1Char('/'), QLatin1Char('_')));
+    dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    return dialog;
+}
+
+} // namespace kvikods

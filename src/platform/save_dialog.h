@@ -1,0 +1,19 @@
+#pragma once
+// How the save dialog is set up and which window it belongs to.
+
+#include "desktop_services.h"
+
+#include <QFileDialog>
+#include <memory>
+
+namespace kvikods {
+
+// The active window; else the first visible top-level window; else none.
+QWidget* saveDialogParent();
+
+// A save dialog for `request`: window-modal on `parent`, application-modal
+// without one. A "/" in the offered name would read as a folder, so it is
+// offered as "_"; the rest of the name is unchanged.
+std::unique_ptr<QFileDialog> makeSaveDialog(const SaveRequest& request, QWidget* parent);
+
+} // namespace kvikods

@@ -1,0 +1,142 @@
+#include "platform/file_writing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kvikods {
+namespace {
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class AtomicWrite : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+};
+
+TEST_F(AtomicWrite, WritesAndReplaces)
+{
+    const QString target = path("kods.png");
+    EXPECT_FALSE(writeFileAtomically(target, "first").has_value());
+    EXPECT_EQ(contentsOf(target), "first");
+    EXPECT_FALSE(writeFileAtomically(target, "second, longer").has_value());
+    EXPECT_EQ(contentsOf(target), "second, longer");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kods.png"});
+}
+
+TEST_F(AtomicWrite, ParentIsAFileFailsWithSystemText)
+{
+    put(path("plain"), "x");
+    const auto failure = writeFileAtomically(path("plain/kods.png"), "bytes");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_FALSE(failure->systemMessage.isEmpty());
+}
+
+// Root ignores permission bits, so the write is tried from a child that has
+// dropped to an unprivileged user.
+TEST_F(AtomicWrite, ReadOnlyFolderFailsAndLeavesNothing)
+{
+    const QString folder = path("locked");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = folder + "/kods.png";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(2);
+        }
+        const auto failure = writeFileAtomically(target, "bytes");
+        const QByteArray message = failure ? failure->systemMessage.toUtf8() : QByteArray();
+        [[maybe_unused]] auto written = ::write(report[1], message.constData(), message.size());
+        ::_exit(failure ? 0 : 1);
+    }
+    ::close(report[1]);
+    char buffer[512] = {};
+    const auto length = ::read(report[0], buffer, sizeof buffer - 1);
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have failed";
+    EXPECT_GT(length, 0) << "the failure should carry the system's text";
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+TEST(PrivateTempFile, LivesInAFolderOnlyWeCanEnter)
+{
+    const auto written = writePrivateTempFile("qr_preview.png", "png bytes");
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(contentsOf(*written), "png bytes");
+
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(QFileInfo(*written).path()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 077, 0u);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+}
+
+TEST(PrivateTempFile, PlantedSymlinkIsReplacedNotFollowed)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath("victim.txt");
+    put(victim, "precious");
+
+    const auto folder = privateTempDir();
+    ASSERT_TRUE(folder.has_value());
+    const QString planted = *folder + "/qr_drag.png";
+    QFile::remove(planted);
+    ASSERT_TRUE(QFile::link(victim, planted));
+
+    const auto written = writePrivateTempFile("qr_drag.png", "new code");
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(contentsOf(victim), "precious");
+    EXPECT_FALSE(QFileInfo(planted).isSymLink());
+    EXPECT_EQ(contentsOf(planted), "new code");
+}
+
+TEST(PrivateTempFile, SecondWriteReplacesFirst)
+{
+    ASSERT_TRUE(writePrivateTempFile("qr_preview.png", "one").has_value());
+    const auto written = writePrivateTempFile("qr_preview.png", "two");
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(contentsOf(*written), "two");
+}
+
+TEST(PrivateTempFile, UnwritableNameGivesNothing)
+{
+    const auto folder = privateTempDir();
+    ASSERT_TRUE(folder.has_value());
+    const QString blocker = *folder + "/blocked.png";
+    ASSERT_TRUE(QDir().mkpath(blocker + "/inside")); // a non-empty folder cannot be renamed over
+    EXPECT_FALSE(writePrivateTempFile("blocked.png", "bytes").has_value());
+    QDir(blocker).removeRecursively();
+}
+
+} // namespace
+} // namespace kvikods

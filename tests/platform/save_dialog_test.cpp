@@ -1,0 +1,40 @@
+#include "platform/save_dialog.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace kvikods {
+namespace {
+
+const SaveRequest PNG_REQUEST{"Kafejnīca_qr.png", "PNG attēls (*.png)", "png"};
+
+TEST(SaveDialog, WithoutAWindowIsApplicationModal)
+{
+    ASSERT_EQ(saveDialogParent(), nullptr);
+    const auto dialog = makeSaveDialog(PNG_REQUEST, nullptr);
+    EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->defaultSuffix(), "png");
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"PNG attēls (*.png)"});
+}
+
+TEST(SaveDialog, WithAWindowIsModalOnIt)
+{
+    QWidget window;
+    window.show();
+    EXPECT_EQ(saveDialogParent(), &window);
+    const auto dialog = makeSaveDialog(PNG_REQUEST, &window);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->parentWidget(), &window);
+}
+
+TEST(SaveDialog, SlashInOfferedNameBecomesUnderscore)
+{
+    const auto dialog = makeSaveDialog({"a/b:c_qr.png", "PNG attēls (*.png)", "png"}, nullptr);
+    ASSERT_FALSE(dialog->selectedFiles().isEmpty());
+    EXPECT_TRUE(dialog->selectedFiles().constFirst().endsWith("/a_b:c_qr.png"))
+        << dialog->selectedFiles().constFirst().toStdString();
+}
+
+} // namespace
+} // namespace kvikods

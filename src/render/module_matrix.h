@@ -15,7 +15,7 @@ using ModuleMatrix = std::vector<std::vector<bool>>;
 
 // Encodes the payload's UTF-8 bytes (NUL bytes included) in byte mode at exactly
 // `level`, in the smallest version that fits. Absent when it does not fit in
-// version 40 or the encoder fails for any other reason.
+// version 40 or the encoder fails for any other reason (it refuses an empty payload).
 std::optional<ModuleMatrix> qrModuleMatrix(std::string_view payload, Correction level);
 
 } // namespace kvikods

@@ -16,18 +16,23 @@ namespace kvikods {
 inline constexpr int QR_MODULE_PIXELS = 12;
 
 // Each module as a 12 x 12 block of pure black or pure white: 12*N pixels
-// square for an N-module symbol. Absent exactly when the payload cannot be encoded.
+// square for an N-module symbol, held 1 bit per pixel (Format_Mono, opaque).
+// Absent exactly when the payload cannot be encoded (too long, or empty).
 std::optional<QImage> generateQRImage(std::string_view payload, Correction level);
 
-// The same raster drawn from an already encoded symbol.
+// The same raster drawn from an already encoded symbol; null for an empty
+// matrix or a module size below 1.
 QImage rasteriseModules(const ModuleMatrix& matrix, int modulePixels = QR_MODULE_PIXELS);
 
-// A white margin of max(0, padding) pixels on each side.
+// A white margin of max(0, padding) pixels on each side. Our 1-bit raster
+// stays 1-bit; anything else comes back as opaque RGB32.
 QImage addQuietZone(const QImage& image, int padding);
 
-// A white band of th + 12 pixels under the image, with the caption (every line
-// of it) centred in it in the system font at `fontSize` pixels, black. The
-// width stays the image's; a wider caption is cut equally at both edges.
+// A white band of th + 12 pixels under the image (th: the height of all the
+// caption's lines, rounded up to whole pixels), with the caption centred in it
+// in the system font at `fontSize` pixels, black. The width stays the
+// image's; a wider caption is cut equally at both edges.
+// The result is opaque RGB32 (antialiased text has grey edges).
 QImage drawLabelBelow(const QImage& image, const QString& text, double fontSize);
 
 } // namespace kvikods

@@ -1,0 +1,129 @@
+// Speed of the render layer: encoding and rastering, the finished picture with
+// quiet zone and caption, PNG bytes and the SVG text.
+
+#include "render_payloads.h"
+
+#include "render/module_matrix.h"
+#include "render/png_bytes.h"
+#include "render/qr_image.h"
+#include "render/svg_writer.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace kvikods;
+
+constexpr int QUIET_ZONE_PIXELS = 48;
+constexpr double CAPTION_FONT_PIXELS = 18.0;
+
+void BM_generateShortUrl(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(generateQRImage(bench::SHORT_URL, Correction::Q));
+    }
+}
+BENCHMARK(BM_generateShortUrl)->Unit(benchmark::kMillisecond);
+
+void BM_generateVersion40(benchmark::State& state)
+{
+    const std::string payload = bench::fillerPayload(bench::VERSION_40_L_BYTES);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(generateQRImage(payload, Correction::L));
+    }
+}
+BENCHMARK(BM_generateVersion40)->Unit(benchmark::kMillisecond);
+
+void BM_rasteriseVersion40(benchmark::State& state)
+{
+    const ModuleMatrix matrix = *qrModuleMatrix(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rasteriseModules(matrix));
+    }
+}
+BENCHMARK(BM_rasteriseVersion40)->Unit(benchmark::kMillisecond);
+
+// What one press of the generate button costs for a short and the largest payload.
+void BM_pipelineWithCaption(benchmark::State& state, const std::string& payload, Correction level)
+{
+    const QString caption = QStringLiteral("Kvikods — ā ģ ķ");
+    for (auto _ : state) {
+        std::optional<QImage> code = generateQRImage(payload, level);
+        QImage finished = drawLabelBelow(addQuietZone(*code, QUIET_ZONE_PIXELS), caption, CAPTION_FONT_PIXELS);
+        benchmark::DoNotOptimize(finished);
+    }
+}
+BENCHMARK_CAPTURE(BM_pipelineWithCaption, shortUrl, bench::SHORT_URL, Correction::Q)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_pipelineWithCaption, version40, bench::fillerPayload(bench::VERSION_40_L_BYTES),
+                  Correction::L)
+    ->Unit(benchmark::kMillisecond);
+
+// The path of the peer comparison: code, quiet zone and PNG, no caption.
+void BM_pipelineToPngVersion40(benchmark::State& state)
+{
+    const std::string payload = bench::fillerPayload(bench::VERSION_40_L_BYTES);
+    for (auto _ : state) {
+        std::optional<QImage> code = generateQRImage(payload, Correction::L);
+        benchmark::DoNotOptimize(pngBytes(addQuietZone(*code, QUIET_ZONE_PIXELS)));
+    }
+}
+BENCHMARK(BM_pipelineToPngVersion40)->Unit(benchmark::kMillisecond);
+
+void BM_pngVersion40(benchmark::State& state)
+{
+    const QImage image =
+        addQuietZone(*generateQRImage(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L),
+                     QUIET_ZONE_PIXELS);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        std::optional<QByteArray> bytes = pngBytes(image);
+        size = bytes ? static_cast<std::size_t>(bytes->size()) : 0;
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["png_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_pngVersion40)->Unit(benchmark::kMillisecond);
+
+// A captioned picture has grey text edges, so it goes out as 8-bit grey.
+void BM_pngVersion40WithCaption(benchmark::State& state)
+{
+    const QImage image = drawLabelBelow(
+        addQuietZone(*generateQRImage(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L),
+                     QUIET_ZONE_PIXELS),
+        QStringLiteral("Kvikods"), CAPTION_FONT_PIXELS);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        std::optional<QByteArray> bytes = pngBytes(image);
+        size = bytes ? static_cast<std::size_t>(bytes->size()) : 0;
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["png_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_pngVersion40WithCaption)->Unit(benchmark::kMillisecond);
+
+void BM_svgVersion40(benchmark::State& state)
+{
+    const ModuleMatrix matrix = *qrModuleMatrix(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(makeSVG(matrix));
+    }
+}
+BENCHMARK(BM_svgVersion40)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Captions need fonts, and fonts need a QGuiApplication; no display is used.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,50 @@
+#include "caption_layout.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QRectF>
+
+#include <QtMath>
+
+#include <algorithm>
+
+namespace kvikods {
+
+namespace {
+
+// Whole pixels, kept finite so that rounding is defined for any caller.
+constexpr double LARGEST_FONT_PIXELS = 4096.0;
+
+} // namespace
+
+QFont captionFont(double fontSize)
+{
+    double pixels = fontSize >= 1.0 ? fontSize : 1.0;
+    if (pixels > LARGEST_FONT_PIXELS) {
+        pixels = LARGEST_FONT_PIXELS;
+    }
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(qRound(pixels));
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    // Colour fringes from LCD antialiasing would spoil black-on-white text
+    // (and its 8-bit grey PNG).
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+QSizeF captionSize(const QString& text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    // A rectangle far larger than any caption, so nothing wraps or is cut.
+    const QRectF unbounded(0.0, 0.0, 1.0e6, 1.0e6);
+    return metrics.boundingRect(unbounded, CAPTION_TEXT_FLAGS, text).size();
+}
+
+int captionBandHeight(const QSizeF& block)
+{
+    // Thousands of lines at the largest size still give a whole int.
+    return qCeil(std::min(block.height(), 1.0e9)) + 2 * CAPTION_MARGIN;
+}
+
+} // namespace kvikods

@@ -1,0 +1,26 @@
+#pragma once
+// How a caption is set under the code: font, measured block and band height.
+
+#include <QFont>
+#include <QSizeF>
+#include <QString>
+
+namespace kvikods {
+
+// White space between the image and the caption block, and below the block.
+inline constexpr int CAPTION_MARGIN = 6;
+
+// Lines break at line feeds only and tabs expand; lines start at the block's left.
+inline constexpr int CAPTION_TEXT_FLAGS = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+
+// The system font, regular, at `fontSize` pixels rounded to a whole pixel (at least 1).
+QFont captionFont(double fontSize);
+
+// Width of the widest line and height of all lines together.
+QSizeF captionSize(const QString& text, const QFont& font);
+
+// Height of the band that holds a block of this size: the block rounded up
+// to whole pixels plus the two margins.
+int captionBandHeight(const QSizeF& block);
+
+} // namespace kvikods

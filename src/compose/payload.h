@@ -23,7 +23,8 @@ PayloadResult buildPayload(const FormState& state);
 
 // Escapes one field of the WIFI: string (backslash first, then ; , : ").
 std::string escapeWiFi(std::string_view text);
-// Makes a text safe as one vCard 3.0 property value.
+// Makes a text safe as one vCard 3.0 property value: backslash, ";" and ","
+// get a backslash before them; CR, LF and tab become spaces.
 std::string sanitizeVCard(std::string_view text);
 
 } // namespace kvikods

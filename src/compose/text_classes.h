@@ -21,5 +21,7 @@ std::string trimWhitespaceAndNewlines(std::string_view text);
 
 // Copies query-allowed characters, writes every other byte as %XX (upper-case hex).
 std::string percentEncodeQueryAllowed(std::string_view text);
+// The same, but the characters listed in `alsoEncoded` are written as %XX too.
+std::string percentEncodeQueryAllowed(std::string_view text, std::string_view alsoEncoded);
 
 } // namespace kvikods

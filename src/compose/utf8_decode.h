@@ -1,0 +1,43 @@
+#pragma once
+// Internal: one step of UTF-8 decoding that is safe on any byte string.
+
+#include <unicode/utf8.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kvikods::detail {
+
+// A code point, or a negative value for an ill-formed sequence. Either way
+// `index` moves past the bytes it covered (at least one), so a loop over the
+// text always ends and never reads beyond it.
+inline std::int32_t decodeNextCodePoint(std::string_view text, std::size_t& index)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const std::size_t length = text.size();
+    UChar32 c = 0;
+    U8_NEXT(bytes, index, length, c);
+    return c;
+}
+
+// The code point that ends at `index`, moving `index` back to its start. An
+// ill-formed byte comes back negative and alone. A well-formed sequence found
+// here starts at a lead byte, which no earlier sequence can absorb, so it is
+// the same character a forward read would see.
+inline std::int32_t decodePreviousCodePoint(std::string_view text, std::size_t& index)
+{
+    const std::size_t end = index;
+    std::size_t start = end - 1;
+    while (start > 0 && end - start < U8_MAX_LENGTH && U8_IS_TRAIL(text[start])) --start;
+    std::size_t next = start;
+    const std::int32_t c = decodeNextCodePoint(text, next);
+    if (c >= 0 && next == end) {
+        index = start;
+        return c;
+    }
+    index = end - 1;
+    return -1;
+}
+
+} // namespace kvikods::detail

@@ -1,0 +1,167 @@
+#include "content_view.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "generate/generate_action.h"
+#include "icon_defaults.h"
+#include "palette_follower.h"
+#include "plain_button.h"
+#include "prominent_button.h"
+#include "text_convert.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kvikods {
+
+namespace {
+
+constexpr int ROOT_PADDING = 20;
+constexpr int ROOT_SPACING = 24;
+constexpr int COLUMN_SPACING = 16;
+constexpr int COLUMN_LEADING_PADDING = 16;
+constexpr int COLUMN_MIN_WIDTH = 700;
+
+QLabel* buildErrorLine(QWidget* parent)
+{
+    auto* line = new QLabel(parent);
+    line->setObjectName(QStringLiteral("errorLine"));
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    line->setTextInteractionFlags(Qt::NoTextInteraction);
+    line->setFont(textStyleFont(TextStyle::callout, parent->font()));
+    followPaletteRole(line, QPalette::WindowText,
+                      [](const QPalette& inherited) { return namedColour(NamedColour::red, inherited); });
+    return line;
+}
+
+// The About row takes the column's remaining height and keeps its button at the bottom-left.
+QWidget* buildAboutRow(QWidget* parent, PlainButton*& button)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("aboutRow"));
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+
+    button = new PlainButton(QStringLiteral("Par programmu"), row);
+    button->setObjectName(QStringLiteral("aboutButton"));
+    QFont font = textStyleFont(TextStyle::callout, parent->font());
+    font.setWeight(QFont::Medium);
+    button->setFont(font);
+    // Secondary is set closer to the label than the icon style's primary, so it wins.
+    IconDefaults::apply(button, QStringLiteral("info.circle"), IconTone::secondary);
+    PlainButton* about = button;
+    followPalette(about, [about] { about->setTitleColour(namedColour(NamedColour::secondary, about->palette())); });
+    layout->addWidget(button, 0, Qt::AlignLeft | Qt::AlignBottom);
+    return row;
+}
+
+} // namespace
+
+ContentView::ContentView(QWidget* parent) : QWidget(parent)
+{
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(ROOT_PADDING, ROOT_PADDING, ROOT_PADDING, ROOT_PADDING);
+    root->setSpacing(ROOT_SPACING);
+
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("formColumn"));
+    column->setMinimumWidth(COLUMN_MIN_WIDTH);
+    auto* rows = new QVBoxLayout(column);
+    rows->setContentsMargins(COLUMN_LEADING_PADDING, 0, 0, 0);
+    rows->setSpacing(COLUMN_SPACING);
+
+    const Changed changed = [this] { refresh(); };
+    top_ = TopRows::build(column, state_, changed);
+    forms_ = KindForms::build(column, state_, changed);
+    caption_ = CaptionOptions::build(column, state_, changed);
+    actions_ = ActionBar::build(column);
+    errorLine_ = buildErrorLine(column);
+    QWidget* aboutRow = buildAboutRow(column, about_);
+
+    top_.addTo(rows);
+    forms_.addTo(rows);
+    caption_.addTo(rows);
+    actions_.addTo(rows);
+    rows->addWidget(errorLine_);
+    rows->addWidget(aboutRow, 1);
+
+    auto* divider = new QFrame(this);
+    divider->setObjectName(QStringLiteral("divider"));
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Plain);
+    followPaletteRole(divider, QPalette::WindowText, [](const QPalette& inherited) {
+        return withOpacity(namedColour(NamedColour::secondary, inherited), 0.5);
+    });
+
+    preview_ = PreviewPane::build(this, [this] {
+        if (qrImage_) {
+            emit imageDragRequested();
+        }
+    });
+
+    root->addWidget(column, 0);
+    root->addWidget(divider);
+    root->addWidget(preview_.pane, 1);
+
+    connect(actions_.generate, &QPushButton::clicked, this, &ContentView::generate);
+    connect(actions_.savePng, &QAction::triggered, this, &ContentView::pngRequested);
+    connect(actions_.saveSvg, &QAction::triggered, this, &ContentView::svgRequested);
+    connect(actions_.copyImage, &QPushButton::clicked, this, &ContentView::copyImageRequested);
+    connect(actions_.preview, &QPushButton::clicked, this, &ContentView::previewRequested);
+    connect(actions_.print, &QPushButton::clicked, this, &ContentView::printRequested);
+    connect(actions_.copyPayload, &QPushButton::clicked, this, &ContentView::copyPayloadRequested);
+    connect(about_, &QAbstractButton::clicked, this, &ContentView::aboutRequested);
+
+    refresh();
+}
+
+ContentView::~ContentView()
+{
+    // The controls' handlers refer to state_; take the controls down while it still exists.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+void ContentView::setExportActionsAvailable(bool available)
+{
+    exportAvailable_ = available;
+    refresh();
+}
+
+QSize ContentView::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(MIN_WIDTH, MIN_HEIGHT));
+}
+
+QSize ContentView::sizeHint() const { return QWidget::sizeHint().expandedTo(minimumSizeHint()); }
+
+void ContentView::generate()
+{
+    GenerateOutcome outcome = generateAction(state_);
+    state_.errorText = std::move(outcome.errorText);
+    qrImage_ = std::move(outcome.qrImage);
+    state_.lastPayloadPreview = std::move(outcome.lastPayloadPreview);
+    refresh();
+}
+
+void ContentView::refresh()
+{
+    top_.refresh(state_);
+    forms_.refresh(state_);
+    caption_.refresh(state_);
+    actions_.refresh(qrImage_.has_value(), !state_.lastPayloadPreview.empty(), exportAvailable_);
+
+    const QString error = state_.errorText ? toQString(*state_.errorText) : QString();
+    errorLine_->setText(error);
+    errorLine_->setAccessibleName(error);
+    errorLine_->setVisible(state_.errorText.has_value());
+
+    preview_.refresh(qrImage_);
+}
+
+} // namespace kvikods

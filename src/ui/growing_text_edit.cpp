@@ -1,0 +1,61 @@
+#include "growing_text_edit.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+
+namespace kvikods {
+
+GrowingTextEdit::GrowingTextEdit(int minLines, int maxLines, QWidget* parent)
+    : QTextEdit(parent), minLines_(minLines), maxLines_(std::max(minLines, maxLines))
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(document(), &QTextDocument::contentsChanged, this, &GrowingTextEdit::fitHeight);
+    fitHeight();
+}
+
+GrowingTextEdit::~GrowingTextEdit()
+{
+    // The document outlives this part of the object while the base class is torn down.
+    disconnect(document(), nullptr, this, nullptr);
+}
+
+QString GrowingTextEdit::typedText() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+void GrowingTextEdit::setTypedText(const QString& text) { setPlainText(text); }
+
+void GrowingTextEdit::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    fitHeight();
+}
+
+void GrowingTextEdit::fitHeight()
+{
+    const qreal margin = document()->documentMargin();
+    const int lineHeight = fontMetrics().lineSpacing();
+    const qreal content = document()->documentLayout()->documentSize().height();
+    const qreal lowest = minLines_ * lineHeight + 2 * margin;
+    const qreal highest = maxLines_ * lineHeight + 2 * margin;
+    const qreal wanted = std::clamp(content, lowest, highest);
+    // A frame's contents margins are its frame width.
+    const QMargins frame = contentsMargins();
+    const int height = static_cast<int>(std::ceil(wanted)) + frame.top() + frame.bottom();
+    if (minimumHeight() != height || maximumHeight() != height) {
+        setFixedHeight(height);
+    }
+}
+
+} // namespace kvikods

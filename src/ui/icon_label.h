@@ -1,0 +1,31 @@
+#pragma once
+// A label made of a symbol icon and a title, the icon as tall as a line of the
+// title's font.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace kvikods {
+
+class IconLabel final : public QWidget {
+public:
+    IconLabel(const QString& symbol, const QString& title, const QFont& font, QWidget* parent = nullptr);
+
+    QString title() const;
+    const QString& symbol() const { return symbol_; }
+    // Draws the icon in `colour`; until then it is drawn in the text colour.
+    void setIconColour(const QColor& colour);
+
+private:
+    void renderIcon();
+
+    QString symbol_;
+    QColor colour_;
+    QLabel* icon_;
+    QLabel* text_;
+};
+
+} // namespace kvikods

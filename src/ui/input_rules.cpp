@@ -1,0 +1,36 @@
+#include "input_rules.h"
+
+namespace kvikods {
+
+RewrittenText decimalCommaRule(const QString& text, int cursor)
+{
+    QString rewritten = text;
+    rewritten.replace(QLatin1Char(','), QLatin1Char('.'));
+    return {rewritten, cursor};
+}
+
+RewrittenText digitsRule(const QString& text, int cursor)
+{
+    RewrittenText result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            result.text.append(c);
+            if (i < cursor) {
+                ++result.cursor;
+            }
+        }
+    }
+    return result;
+}
+
+RewrittenText webAddressSubmitRule(const QString& text, int cursor)
+{
+    if (text.toLower().startsWith(QLatin1String("http"))) {
+        return {text, cursor};
+    }
+    const QString prefix = QStringLiteral("https://");
+    return {prefix + text, cursor + static_cast<int>(prefix.size())};
+}
+
+} // namespace kvikods

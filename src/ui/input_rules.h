@@ -1,0 +1,24 @@
+#pragma once
+// The rules that rewrite a field while it is edited. Each says where the
+// cursor goes, so it stays beside the character the user just typed.
+
+#include <QString>
+
+namespace kvikods {
+
+struct RewrittenText {
+    QString text;
+    int cursor = 0;
+};
+
+// Coordinates: every "," becomes ".". Nothing else is looked at.
+RewrittenText decimalCommaRule(const QString& text, int cursor);
+
+// Caption font size: only the characters 0-9 stay, in order.
+RewrittenText digitsRule(const QString& text, int cursor);
+
+// Return in the web-address field: "https://" goes in front unless the text
+// already begins with "http" in any letter case. Nothing is trimmed.
+RewrittenText webAddressSubmitRule(const QString& text, int cursor);
+
+} // namespace kvikods

@@ -1,0 +1,288 @@
+#include "kind_forms.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "growing_text_edit.h"
+#include "input_rules.h"
+#include "palette_follower.h"
+#include "seg_button.h"
+#include "segmented_picker.h"
+#include "text_convert.h"
+#include "toggle_switch.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kvikods {
+
+namespace {
+
+constexpr int SHOW_PASSWORD_WIDTH = 150;
+constexpr int SECURITY_PICKER_WIDTH = 260;
+constexpr int PLAIN_TEXT_MIN_LINES = 3;
+constexpr int PLAIN_TEXT_MAX_LINES = 6;
+// The body grows with its text; past this it scrolls, so the window's rows
+// below it stay on screen.
+constexpr int SMS_BODY_MAX_LINES = 6;
+const char* const URL_PLACEHOLDER = "https://example.com";
+
+QLineEdit* makeField(QWidget* parent, const QString& title, const char* objectName)
+{
+    auto* field = new QLineEdit(parent);
+    field->setPlaceholderText(title);
+    field->setAccessibleName(title);
+    field->setObjectName(QLatin1String(objectName));
+    return field;
+}
+
+GrowingTextEdit* makeTextArea(QWidget* parent, const QString& title, const char* objectName, int minLines,
+                              int maxLines)
+{
+    auto* area = new GrowingTextEdit(minLines, maxLines, parent);
+    area->setPlaceholderText(title);
+    area->setAccessibleName(title);
+    area->setObjectName(QLatin1String(objectName));
+    return area;
+}
+
+// A row of widgets sharing the column's width, with `spacing` between them (-1: the style's).
+QWidget* makeRow(QWidget* parent, const char* objectName, int spacing)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(QLatin1String(objectName));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (spacing >= 0) {
+        layout->setSpacing(spacing);
+    }
+    return row;
+}
+
+QHBoxLayout* rowLayout(QWidget* row) { return static_cast<QHBoxLayout*>(row->layout()); }
+
+template <typename E> int indexOf(E value)
+{
+    const auto& cases = allCases<E>();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        if (cases[i] == value) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::vector<QWidget*> buildWifi(KindForms& forms, QWidget* parent, FormState& state, const Changed& changed)
+{
+    forms.ssid = makeField(parent, QStringLiteral("SSID (tīkla nosaukums)"), "ssidField");
+    bindLineEdit(forms.ssid, state.ssid, changed);
+
+    QWidget* passwordRow = makeRow(parent, "passwordRow", 8);
+    forms.password = makeField(passwordRow, QStringLiteral("Parole (ja ir)"), "passwordField");
+    bindLineEdit(forms.password, state.password, changed);
+    forms.showPassword = new ToggleSwitch(QStringLiteral("Rādīt paroli"), passwordRow);
+    forms.showPassword->setObjectName(QStringLiteral("showPasswordSwitch"));
+    forms.showPassword->setFixedWidth(SHOW_PASSWORD_WIDTH);
+    bindToggle(forms.showPassword, state.showPassword, changed);
+    rowLayout(passwordRow)->addWidget(forms.password, 1);
+    rowLayout(passwordRow)->addWidget(forms.showPassword);
+
+    QStringList securities;
+    for (Security security : allCases<Security>()) {
+        securities.append(toQString(std::string(rawValue(security))));
+    }
+    forms.security = new SegmentedPicker(
+        QStringLiteral("Drošība"), securities,
+        [&state, changed](int index) {
+            state.currentSecurity = allCases<Security>()[static_cast<std::size_t>(index)];
+            changed();
+        },
+        parent);
+    forms.security->setObjectName(QStringLiteral("securityPicker"));
+    forms.security->setFixedWidth(SECURITY_PICKER_WIDTH);
+    for (int i = 0; i < forms.security->count(); ++i) {
+        forms.security->segment(i)->setObjectName(QStringLiteral("securitySegment_") + securities.at(i));
+    }
+
+    forms.hidden = new QCheckBox(QStringLiteral("Tīkls ir paslēpts (Hidden)"), parent);
+    forms.hidden->setObjectName(QStringLiteral("hiddenCheckBox"));
+    forms.hidden->setAccessibleName(forms.hidden->text());
+    bindToggle(forms.hidden, state.isHidden, changed);
+
+    return {forms.ssid, passwordRow, forms.security, forms.hidden};
+}
+
+std::vector<QWidget*> buildUrl(KindForms& forms, QWidget* parent, FormState& state, const Changed& changed)
+{
+    forms.url = makeField(parent, QLatin1String(URL_PLACEHOLDER), "urlField");
+    bindLineEdit(forms.url, state.urlString, changed);
+    QLineEdit* url = forms.url;
+    QObject::connect(url, &QLineEdit::returnPressed, url, [url, &state, changed] {
+        const RewrittenText result = webAddressSubmitRule(toQString(state.urlString), url->cursorPosition());
+        if (toUtf8(result.text) == state.urlString) {
+            return;
+        }
+        state.urlString = toUtf8(result.text);
+        changed();
+        url->setCursorPosition(result.cursor);
+    });
+    return {forms.url};
+}
+
+std::vector<QWidget*> buildText(KindForms& forms, QWidget* parent, FormState& state, const Changed& changed)
+{
+    forms.plainText = makeTextArea(parent, QStringLiteral("Ieraksti tekstu, kas būs QR iekšā…"), "plainTextEdit",
+                                   PLAIN_TEXT_MIN_LINES, PLAIN_TEXT_MAX_LINES);
+    bindTextEdit(forms.plainText, state.plainText, changed);
+    return {forms.plainText};
+}
+
+std::vector<QWidget*> buildPhone(KindForms& forms, QWidget* parent, FormState& state, const Changed& changed)
+{
+    struct ModeSpec {
+        PhoneMode mode;
+        const char* objectName;
+        const char* symbol;
+        NamedColour colour;
+    };
+    const std::array<ModeSpec, 2> modes{{
+        {PhoneMode::tel, "phoneModeButton_tel", "phone", NamedColour::blue},
+        {PhoneMode::sms, "phoneModeButton_sms", "message", NamedColour::orange},
+    }};
+    QWidget* selector = makeRow(parent, "phoneModeSelector", 8);
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        const ModeSpec spec = modes[i];
+        auto* button = new SegButton(
+            toQString(std::string(rawValue(spec.mode))), QLatin1String(spec.symbol),
+            state.currentPhoneMode == spec.mode,
+            [&state, changed, mode = spec.mode] {
+                state.currentPhoneMode = mode;
+                changed();
+            },
+            std::nullopt, selector);
+        button->setObjectName(QLatin1String(spec.objectName));
+        followPalette(button,
+                      [button, colour = spec.colour] { button->setIconColor(namedColour(colour, button->palette())); });
+        rowLayout(selector)->addWidget(button, 0, Qt::AlignVCenter);
+        forms.phoneModeButtons[i] = button;
+    }
+    rowLayout(selector)->addStretch(1);
+
+    forms.phoneNumber = makeField(parent, QStringLiteral("+37112345678"), "phoneNumberField");
+    bindLineEdit(forms.phoneNumber, state.phoneNumber, changed);
+    forms.smsBody = makeTextArea(parent, QStringLiteral("Ziņas saturs (neobligāti)"), "smsBodyEdit", 1,
+                                 SMS_BODY_MAX_LINES);
+    bindTextEdit(forms.smsBody, state.smsBody, changed);
+    return {selector, forms.phoneNumber, forms.smsBody};
+}
+
+std::vector<QWidget*> buildContact(KindForms& forms, QWidget* parent, FormState& state, const Changed& changed)
+{
+    QWidget* nameRow = makeRow(parent, "contactNameRow", -1);
+    forms.firstName = makeField(nameRow, QStringLiteral("Vārds"), "vFirstNameField");
+    forms.lastName = makeField(nameRow, QStringLiteral("Uzvārds"), "vLastNameField");
+    rowLayout(nameRow)->addWidget(forms.firstName, 1);
+    rowLayout(nameRow)->addWidget(forms.lastName, 1);
+    bindLineEdit(forms.firstName, state.vFirstName, changed);
+    bindLineEdit(forms.lastName, state.vLastName, changed);
+
+    forms.org = makeField(parent, QStringLiteral("Uzņēmums (ORG)"), "vOrgField");
+    forms.title = makeField(parent, QStringLiteral("Amats (TITLE)"), "vTitleField");
+    forms.phone = makeField(parent, QStringLiteral("Tālrunis (TEL)"), "vPhoneField");
+    forms.email = makeField(parent, QStringLiteral("E-pasts (EMAIL)"), "vEmailField");
+    forms.web = makeField(parent, QStringLiteral("Mājaslapa (URL)"), "vURLField");
+    bindLineEdit(forms.org, state.vOrg, changed);
+    bindLineEdit(forms.title, state.vTitle, changed);
+    bindLineEdit(forms.phone, state.vPhone, changed);
+    bindLineEdit(forms.email, state.vEmail, changed);
+    bindLineEdit(forms.web, state.vURL, changed);
+    return {nameRow, forms.org, forms.title, forms.phone, forms.email, forms.web};
+}
+
+std::vector<QWidget*> buildGeo(KindForms& forms, QWidget* parent, FormState& state, const Changed& changed)
+{
+    QWidget* coordinates = makeRow(parent, "coordinatesRow", -1);
+    forms.latitude = makeField(coordinates, QStringLiteral("Platums (lat)"), "latitudeField");
+    forms.longitude = makeField(coordinates, QStringLiteral("Garums (lon)"), "longitudeField");
+    rowLayout(coordinates)->addWidget(forms.latitude, 1);
+    rowLayout(coordinates)->addWidget(forms.longitude, 1);
+    bindLineEdit(forms.latitude, state.latitude, changed, decimalCommaRule);
+    bindLineEdit(forms.longitude, state.longitude, changed, decimalCommaRule);
+
+    forms.positionHint = new QLabel(QStringLiteral("Formāts: 56.9515 un 24.1139"), parent);
+    forms.positionHint->setObjectName(QStringLiteral("positionHint"));
+    forms.positionHint->setTextFormat(Qt::PlainText);
+    forms.positionHint->setFont(textStyleFont(TextStyle::footnote, parent->font()));
+    followPaletteRole(forms.positionHint, QPalette::WindowText,
+                      [](const QPalette& inherited) { return namedColour(NamedColour::secondary, inherited); });
+    return {coordinates, forms.positionHint};
+}
+
+} // namespace
+
+KindForms KindForms::build(QWidget* parent, FormState& state, const Changed& changed)
+{
+    KindForms forms;
+    forms.rows[0] = buildWifi(forms, parent, state, changed);
+    forms.rows[1] = buildUrl(forms, parent, state, changed);
+    forms.rows[2] = buildText(forms, parent, state, changed);
+    forms.rows[3] = buildPhone(forms, parent, state, changed);
+    forms.rows[4] = buildContact(forms, parent, state, changed);
+    forms.rows[5] = buildGeo(forms, parent, state, changed);
+    return forms;
+}
+
+void KindForms::addTo(QBoxLayout* column) const
+{
+    for (const auto& kindRows : rows) {
+        for (QWidget* row : kindRows) {
+            // Pickers and check boxes keep their own width; fields take the column's.
+            const bool natural = dynamic_cast<SegmentedPicker*>(row) != nullptr ||
+                                 dynamic_cast<QCheckBox*>(row) != nullptr || dynamic_cast<QLabel*>(row) != nullptr;
+            column->addWidget(row, 0, natural ? Qt::AlignLeft : Qt::Alignment());
+        }
+    }
+}
+
+void KindForms::refresh(const FormState& state) const
+{
+    const int current = indexOf(state.currentKind);
+    for (int kind = 0; kind < static_cast<int>(rows.size()); ++kind) {
+        for (QWidget* row : rows[static_cast<std::size_t>(kind)]) {
+            row->setVisible(kind == current);
+        }
+    }
+    smsBody->setVisible(state.currentKind == QRKind::telSms && state.currentPhoneMode == PhoneMode::sms);
+
+    syncLineEdit(ssid, state.ssid);
+    syncLineEdit(password, state.password);
+    password->setEchoMode(state.showPassword ? QLineEdit::Normal : QLineEdit::Password);
+    syncToggle(showPassword, state.showPassword);
+    security->setCurrentIndex(indexOf(state.currentSecurity));
+    syncToggle(hidden, state.isHidden);
+
+    syncLineEdit(url, state.urlString);
+    syncTextEdit(plainText, state.plainText);
+
+    for (std::size_t i = 0; i < phoneModeButtons.size(); ++i) {
+        phoneModeButtons[i]->setSelected(allCases<PhoneMode>()[i] == state.currentPhoneMode);
+    }
+    syncLineEdit(phoneNumber, state.phoneNumber);
+    syncTextEdit(smsBody, state.smsBody);
+
+    syncLineEdit(firstName, state.vFirstName);
+    syncLineEdit(lastName, state.vLastName);
+    syncLineEdit(org, state.vOrg);
+    syncLineEdit(title, state.vTitle);
+    syncLineEdit(phone, state.vPhone);
+    syncLineEdit(email, state.vEmail);
+    syncLineEdit(web, state.vURL);
+
+    syncLineEdit(latitude, state.latitude);
+    syncLineEdit(longitude, state.longitude);
+}
+
+} // namespace kvikods

@@ -1,0 +1,60 @@
+#pragma once
+// The six per-kind forms. Each form is a list of rows of the form column;
+// only the rows of the current kind are shown, and hidden rows keep their text.
+
+#include "bindings.h"
+#include "compose/form_state.h"
+
+#include <array>
+#include <vector>
+
+class QBoxLayout;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace kvikods {
+
+class GrowingTextEdit;
+class SegButton;
+class SegmentedPicker;
+class ToggleSwitch;
+
+struct KindForms {
+    // Wi-Fi
+    QLineEdit* ssid = nullptr;
+    QLineEdit* password = nullptr;
+    ToggleSwitch* showPassword = nullptr;
+    SegmentedPicker* security = nullptr;
+    QCheckBox* hidden = nullptr;
+    // Web address
+    QLineEdit* url = nullptr;
+    // Text
+    GrowingTextEdit* plainText = nullptr;
+    // Phone
+    std::array<SegButton*, 2> phoneModeButtons{}; // in PhoneMode order
+    QLineEdit* phoneNumber = nullptr;
+    GrowingTextEdit* smsBody = nullptr;
+    // Contact
+    QLineEdit* firstName = nullptr;
+    QLineEdit* lastName = nullptr;
+    QLineEdit* org = nullptr;
+    QLineEdit* title = nullptr;
+    QLineEdit* phone = nullptr;
+    QLineEdit* email = nullptr;
+    QLineEdit* web = nullptr;
+    // Position
+    QLineEdit* latitude = nullptr;
+    QLineEdit* longitude = nullptr;
+    QLabel* positionHint = nullptr;
+
+    // The column rows of each kind, in QRKind order.
+    std::array<std::vector<QWidget*>, 6> rows;
+
+    static KindForms build(QWidget* parent, FormState& state, const Changed& changed);
+    void addTo(QBoxLayout* column) const;
+    void refresh(const FormState& state) const;
+};
+
+} // namespace kvikods

@@ -1,0 +1,110 @@
+#include "top_rows.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "icon_defaults.h"
+#include "icon_label.h"
+#include "palette_follower.h"
+#include "seg_button.h"
+#include "segmented_picker.h"
+#include "text_convert.h"
+
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace kvikods {
+
+namespace {
+
+struct KindButtonSpec {
+    QRKind kind;
+    const char* objectName;
+    const char* symbol;
+    NamedColour colour;
+};
+
+constexpr std::array<KindButtonSpec, 6> KIND_BUTTONS{{
+    {QRKind::wifi, "kindButton_wifi", "wifi", NamedColour::blue},
+    {QRKind::url, "kindButton_url", "link", NamedColour::green},
+    {QRKind::text, "kindButton_text", "text.alignleft", NamedColour::orange},
+    {QRKind::telSms, "kindButton_telSms", "phone", NamedColour::purple},
+    {QRKind::contact, "kindButton_contact", "person.crop.circle", NamedColour::pink},
+    {QRKind::geo, "kindButton_geo", "mappin.and.ellipse", NamedColour::red},
+}};
+
+constexpr int CORRECTION_PICKER_WIDTH = 220;
+
+} // namespace
+
+TopRows TopRows::build(QWidget* parent, FormState& state, const Changed& changed)
+{
+    TopRows rows;
+    rows.header = new IconLabel(QStringLiteral("sparkles"), QStringLiteral("Kvikods"),
+                                textStyleFont(TextStyle::title2, parent->font()), parent);
+    rows.header->setObjectName(QStringLiteral("header"));
+    IconDefaults::apply(rows.header);
+
+    rows.kindSelector = new QWidget(parent);
+    rows.kindSelector->setObjectName(QStringLiteral("kindSelector"));
+    auto* kinds = new QHBoxLayout(rows.kindSelector);
+    kinds->setContentsMargins(0, 0, 0, 0);
+    kinds->setSpacing(8);
+    for (std::size_t i = 0; i < KIND_BUTTONS.size(); ++i) {
+        const KindButtonSpec& spec = KIND_BUTTONS[i];
+        const QRKind kind = spec.kind;
+        auto* button = new SegButton(
+            toQString(std::string(rawValue(kind))), QLatin1String(spec.symbol), state.currentKind == kind,
+            [&state, changed, kind] {
+                state.currentKind = kind;
+                changed();
+            },
+            std::nullopt, rows.kindSelector);
+        button->setObjectName(QLatin1String(spec.objectName));
+        // The shade depends on the palette, so it is chosen again when the palette changes.
+        const NamedColour colour = spec.colour;
+        followPalette(button, [button, colour] { button->setIconColor(namedColour(colour, button->palette())); });
+        kinds->addWidget(button, 0, Qt::AlignVCenter);
+        rows.kindButtons[i] = button;
+    }
+
+    QStringList levels;
+    for (Correction level : allCases<Correction>()) {
+        levels.append(toQString(std::string(rawValue(level))));
+    }
+    rows.correctionPicker = new SegmentedPicker(
+        QStringLiteral("Kļūdu korekcija"), levels,
+        [&state, changed](int index) {
+            state.correctionLevel = allCases<Correction>()[static_cast<std::size_t>(index)];
+            changed();
+        },
+        parent);
+    rows.correctionPicker->setObjectName(QStringLiteral("correctionPicker"));
+    rows.correctionPicker->setFixedWidth(CORRECTION_PICKER_WIDTH);
+    for (int i = 0; i < rows.correctionPicker->count(); ++i) {
+        rows.correctionPicker->segment(i)->setObjectName(QStringLiteral("correctionSegment_") + levels.at(i));
+    }
+    return rows;
+}
+
+void TopRows::addTo(QBoxLayout* column) const
+{
+    column->addWidget(header, 0, Qt::AlignLeft);
+    column->addWidget(kindSelector, 0, Qt::AlignLeft);
+    column->addWidget(correctionPicker, 0, Qt::AlignLeft);
+}
+
+void TopRows::refresh(const FormState& state) const
+{
+    for (std::size_t i = 0; i < kindButtons.size(); ++i) {
+        kindButtons[i]->setSelected(state.currentKind == KIND_BUTTONS[i].kind);
+    }
+    const auto& levels = allCases<Correction>();
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i] == state.correctionLevel) {
+            correctionPicker->setCurrentIndex(static_cast<int>(i));
+        }
+    }
+}
+
+} // namespace kvikods

@@ -81,16 +81,14 @@ ActionBar ActionBar::build(QWidget* parent)
 
 void ActionBar::addTo(QBoxLayout* column) const { column->addWidget(bar); }
 
-void ActionBar::refresh(bool hasImage, bool hasPayload, bool available) const
+void ActionBar::refresh(bool hasImage, bool hasPayload) const
 {
-    const bool imageActions = available && hasImage;
-    const bool payloadActions = available && hasPayload;
-    savePng->setEnabled(imageActions);
-    saveSvg->setEnabled(payloadActions);
-    copyImage->setEnabled(imageActions);
-    preview->setEnabled(imageActions);
-    print->setEnabled(imageActions);
-    copyPayload->setEnabled(payloadActions);
+    savePng->setEnabled(hasImage);
+    saveSvg->setEnabled(hasPayload);
+    copyImage->setEnabled(hasImage);
+    preview->setEnabled(hasImage);
+    print->setEnabled(hasImage);
+    copyPayload->setEnabled(hasPayload);
 }
 
 } // namespace kvikods

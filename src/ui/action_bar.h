@@ -26,9 +26,8 @@ struct ActionBar {
 
     static ActionBar build(QWidget* parent);
     void addTo(QBoxLayout* column) const;
-    // The image actions need a current image, the payload actions a last
-    // payload; none is enabled while the actions are not `available`.
-    void refresh(bool hasImage, bool hasPayload, bool available) const;
+    // The image actions need a current image, the payload actions a last payload.
+    void refresh(bool hasImage, bool hasPayload) const;
 };
 
 } // namespace kvikods

@@ -1,12 +1,14 @@
 #include "content_view.h"
 
 #include "colours.h"
+#include "compose/caption.h"
 #include "fonts.h"
 #include "generate/generate_action.h"
 #include "icon_defaults.h"
 #include "palette_follower.h"
 #include "plain_button.h"
 #include "prominent_button.h"
+#include "render/svg_writer.h"
 #include "text_convert.h"
 
 #include <QAction>
@@ -63,7 +65,7 @@ QWidget* buildAboutRow(QWidget* parent, PlainButton*& button)
 
 } // namespace
 
-ContentView::ContentView(QWidget* parent) : QWidget(parent)
+ContentView::ContentView(DesktopServices& desktop, QWidget* parent) : QWidget(parent), exports_(desktop)
 {
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(ROOT_PADDING, ROOT_PADDING, ROOT_PADDING, ROOT_PADDING);
@@ -101,7 +103,7 @@ ContentView::ContentView(QWidget* parent) : QWidget(parent)
 
     preview_ = PreviewPane::build(this, [this] {
         if (qrImage_) {
-            emit imageDragRequested();
+            exports_.startDrag(preview_.image, *qrImage_);
         }
     });
 
@@ -110,12 +112,7 @@ ContentView::ContentView(QWidget* parent) : QWidget(parent)
     root->addWidget(preview_.pane, 1);
 
     connect(actions_.generate, &QPushButton::clicked, this, &ContentView::generate);
-    connect(actions_.savePng, &QAction::triggered, this, &ContentView::pngRequested);
-    connect(actions_.saveSvg, &QAction::triggered, this, &ContentView::svgRequested);
-    connect(actions_.copyImage, &QPushButton::clicked, this, &ContentView::copyImageRequested);
-    connect(actions_.preview, &QPushButton::clicked, this, &ContentView::previewRequested);
-    connect(actions_.print, &QPushButton::clicked, this, &ContentView::printRequested);
-    connect(actions_.copyPayload, &QPushButton::clicked, this, &ContentView::copyPayloadRequested);
+    connectExportControls();
     connect(about_, &QAbstractButton::clicked, this, &ContentView::aboutRequested);
 
     refresh();
@@ -127,10 +124,35 @@ ContentView::~ContentView()
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
-void ContentView::setExportActionsAvailable(bool available)
+void ContentView::connectExportControls()
 {
-    exportAvailable_ = available;
-    refresh();
+    // The image actions check for an image themselves, even when run while disabled.
+    connect(actions_.savePng, &QAction::triggered, this, [this] {
+        if (qrImage_) {
+            exports_.savePNG(*qrImage_, suggestedFilename(state_));
+        }
+    });
+    connect(actions_.saveSvg, &QAction::triggered, this, [this] {
+        exports_.exportSVG(state_.lastPayloadPreview, state_.correctionLevel, suggestedFilename(state_),
+                           SVG_QUIET_ZONE_MODULES);
+    });
+    connect(actions_.copyImage, &QPushButton::clicked, this, [this] {
+        if (qrImage_) {
+            exports_.copyToClipboard(*qrImage_);
+        }
+    });
+    connect(actions_.preview, &QPushButton::clicked, this, [this] {
+        if (qrImage_) {
+            exports_.openInPreview(*qrImage_);
+        }
+    });
+    connect(actions_.print, &QPushButton::clicked, this, [this] {
+        if (qrImage_) {
+            exports_.printImage(*qrImage_);
+        }
+    });
+    connect(actions_.copyPayload, &QPushButton::clicked, this,
+            [this] { exports_.copyPayload(state_.lastPayloadPreview); });
 }
 
 QSize ContentView::minimumSizeHint() const
@@ -154,7 +176,7 @@ void ContentView::refresh()
     top_.refresh(state_);
     forms_.refresh(state_);
     caption_.refresh(state_);
-    actions_.refresh(qrImage_.has_value(), !state_.lastPayloadPreview.empty(), exportAvailable_);
+    actions_.refresh(qrImage_.has_value(), !state_.lastPayloadPreview.empty());
 
     const QString error = state_.errorText ? toQString(*state_.errorText) : QString();
     errorLine_->setText(error);

@@ -223,7 +223,6 @@ protected:
 
 TEST_F(DragTest, StartsOnlyFromTheShownImageAndItsPadding)
 {
-    QSignalSpy drags(&view, &ContentView::imageDragRequested);
     auto* preview = named<QrImageView>(view, "previewImage");
     click("kindButton_url");
     type("urlField", QStringLiteral("piemērs.lv"));
@@ -232,14 +231,17 @@ TEST_F(DragTest, StartsOnlyFromTheShownImageAndItsPadding)
     const QRect drawn = preview->imageRect();
 
     drag(preview, drawn.center());
-    EXPECT_EQ(drags.count(), 1);
+    ASSERT_EQ(desktop.drags.size(), 1u);
+    ASSERT_EQ(desktop.drags[0]->urls().size(), 1);
+    EXPECT_EQ(readQRCode(QImage(desktop.drags[0]->urls()[0].toLocalFile())),
+              std::optional<std::string>(view.formState().lastPayloadPreview));
     drag(preview, drawn.topLeft() - QPoint(QrImageView::PADDING - 2, 0)); // inside the padding
-    EXPECT_EQ(drags.count(), 2);
+    EXPECT_EQ(desktop.drags.size(), 2u);
 
     click("kindButton_wifi");
     generate(); // empty network name: no image
     drag(named<QWidget>(view, "previewBox"), QPoint(150, 150));
-    EXPECT_EQ(drags.count(), 2);
+    EXPECT_EQ(desktop.drags.size(), 2u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Drives ContentView the way a user does: finds controls by object name,
 // clicks them and types into them.
 
+#include "fake_desktop_services.h"
 #include "ui/content_view.h"
 
 #include <QString>
@@ -34,7 +35,8 @@ protected:
     void type(const char* objectName, const QString& text) { typeText(widget(objectName), text); }
     void generate() { click("generateButton"); }
 
-    ContentView view;
+    FakeDesktopServices desktop;
+    ContentView view{desktop};
 };
 
 } // namespace kvikods::test

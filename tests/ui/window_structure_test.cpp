@@ -51,9 +51,8 @@ public:
     void pasteInto(const char* field, const QString& text) { pasteText(widget(field), text); }
 };
 
-TEST_P(ExportControls, FollowTheResultsOnceAvailable)
+TEST_P(ExportControls, FollowTheResults)
 {
-    view.setExportActionsAvailable(true);
     GetParam().press(*this);
     ASSERT_EQ(view.qrImage().has_value(), GetParam().hasImage);
     for (const ExportControl& control : EXPORT_CONTROLS) {
@@ -62,13 +61,6 @@ TEST_P(ExportControls, FollowTheResultsOnceAvailable)
     }
     EXPECT_TRUE(isEnabled(view, "saveMenuButton"));
     EXPECT_TRUE(isEnabled(view, "generateButton"));
-
-    // Until the desktop side declares them available, all stay disabled.
-    view.setExportActionsAvailable(false);
-    for (const ExportControl& control : EXPORT_CONTROLS) {
-        EXPECT_FALSE(isEnabled(view, control.name)) << control.name;
-    }
-    EXPECT_TRUE(isEnabled(view, "saveMenuButton"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,43 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  false, true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ContentViewTest, FreshWindowKeepsExportControlsDisabled)
-{
-    EXPECT_FALSE(view.exportActionsAvailable());
-    for (const ExportControl& control : EXPORT_CONTROLS) {
-        EXPECT_FALSE(isEnabled(view, control.name)) << control.name;
-    }
-    EXPECT_TRUE(isEnabled(view, "saveMenuButton"));
-    EXPECT_TRUE(isEnabled(view, "generateButton"));
-}
-
-TEST_F(ContentViewTest, EachControlAnnouncesItsRequest)
-{
-    view.setExportActionsAvailable(true);
-    type("ssidField", QStringLiteral("Kafejnīca"));
-    generate();
-
-    struct Request {
-        const char* control;
-        void (ContentView::*signal)();
-    };
-    const std::vector<Request> requests = {
-        {"copyImageButton", &ContentView::copyImageRequested}, {"previewButton", &ContentView::previewRequested},
-        {"printButton", &ContentView::printRequested},         {"copyPayloadButton", &ContentView::copyPayloadRequested},
-        {"aboutButton", &ContentView::aboutRequested},         {"savePngAction", &ContentView::pngRequested},
-        {"saveSvgAction", &ContentView::svgRequested},
-    };
-    for (const Request& request : requests) {
-        QSignalSpy spy(&view, request.signal);
-        if (auto* action = view.findChild<QAction*>(QString::fromLatin1(request.control))) {
-            action->trigger();
-        } else {
-            click(request.control);
-        }
-        EXPECT_EQ(spy.count(), 1) << request.control;
-    }
-}
 
 TEST_F(ContentViewTest, AboutWorksWithoutAnImage)
 {

@@ -1,0 +1,46 @@
+#pragma once
+// Records what the program asked of the desktop, and answers the save dialog
+// with a path chosen by the test (or a cancel).
+
+#include "platform/desktop_services.h"
+
+#include <QMimeData>
+#include <memory>
+#include <vector>
+
+namespace kvikods {
+
+class FakeDesktopServices final : public DesktopServices {
+public:
+    struct Alert {
+        QString title;
+        QString message;
+    };
+
+    std::optional<QString> answer; // the path the "user" picks; nothing means Cancel
+    std::vector<SaveRequest> saveRequests;
+    std::vector<Alert> alerts;
+    std::vector<QImage> copiedImages;
+    std::vector<QString> copiedTexts;
+    std::vector<QImage> printed;
+    std::vector<QString> opened;
+    std::vector<std::unique_ptr<QMimeData>> drags;
+
+    void chooseSaveLocation(const SaveRequest& request,
+                            std::function<void(std::optional<QString>)> done) override
+    {
+        saveRequests.push_back(request);
+        done(answer);
+    }
+    void showAlert(const QString& title, const QString& message) override { alerts.push_back({title, message}); }
+    void copyImage(const QImage& image) override { copiedImages.push_back(image); }
+    void copyText(const QString& text) override { copiedTexts.push_back(text); }
+    void printImage(const QImage& image) override { printed.push_back(image); }
+    void openFile(const QString& path) override { opened.push_back(path); }
+    void startDrag(QWidget*, std::unique_ptr<QMimeData> data, const QImage&) override
+    {
+        drags.push_back(std::move(data));
+    }
+};
+
+} // namespace kvikods

@@ -1,0 +1,14 @@
+#pragma once
+// The edit menu's commands, carried out on a text field: QLineEdit, QTextEdit
+// or QPlainTextEdit. Any other widget, or none, ignores them, as do read-only
+// fields for the commands that would change the text.
+
+#include "menu_command.h"
+
+class QWidget;
+
+namespace kvikods {
+
+void sendEditCommand(QWidget* target, MenuCommand command);
+
+} // namespace kvikods

@@ -1,0 +1,82 @@
+#include "kvikods_app.h"
+
+#include "about_window.h"
+#include "app_delegate.h"
+#include "minimum_size_guard.h"
+#include "process_name.h"
+#include "window_size.h"
+#include "window_sizer.h"
+
+#include "platform/qt_desktop_services.h"
+#include "ui/content_view.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QMainWindow>
+#include <QVBoxLayout>
+
+// The icon is compiled into a static library, whose resources must be
+// registered by name from outside any namespace.
+static void registerAppResources() { Q_INIT_RESOURCE(kvikods); }
+
+namespace kvikods {
+
+namespace {
+
+std::unique_ptr<QMainWindow> makeMainWindow(DesktopServices& desktop)
+{
+    auto window = std::make_unique<QMainWindow>();
+
+    // The content area holds the main view in a fixed frame, centred however
+    // large the window becomes.
+    auto* content = new QWidget(window.get());
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new ContentView(desktop);
+    view->setFixedSize(WINDOW_DEFAULT_WIDTH, WINDOW_DEFAULT_HEIGHT);
+    layout->addWidget(view, 0, Qt::AlignCenter);
+    QObject::connect(view, &ContentView::aboutRequested, view,
+                     [] { AboutWindow::shared().show(); });
+    new WindowSizer(WINDOW_MIN_WIDTH, WINDOW_MIN_HEIGHT, WINDOW_DEFAULT_WIDTH,
+                    WINDOW_DEFAULT_HEIGHT, content);
+
+    window->setCentralWidget(content);
+    new MinimumSizeGuard(*window);
+    return window;
+}
+
+} // namespace
+
+KvikodsApp::KvikodsApp()
+{
+    // Before any widget, so that every context menu and dialog button is Latvian.
+    if (qtTranslator_.load(QStringLiteral("qtbase_lv"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtTranslator_);
+    }
+
+    QCoreApplication::setApplicationName(processName());
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    // Window titles show the product's name.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kvikods"));
+
+    registerAppResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvikods/kvikods.svg")));
+
+    desktop_ = std::make_unique<QtDesktopServices>();
+    window_ = makeMainWindow(*desktop_);
+    delegate_ = std::make_unique<AppDelegate>(*window_);
+}
+
+KvikodsApp::~KvikodsApp() = default;
+
+void KvikodsApp::start()
+{
+    // The menu goes in before the window is shown, so the window is laid out
+    // with it from the first frame.
+    delegate_->applicationDidFinishLaunching();
+    window_->show();
+}
+
+} // namespace kvikods

@@ -1,0 +1,24 @@
+#pragma once
+// What each item of the main menu asks for.
+
+namespace kvikods {
+
+enum class MenuCommand {
+    // the application menu
+    about,
+    hide,
+    hideOthers,
+    showAll,
+    quit,
+    // the edit menu, sent to the focused text field
+    undo,
+    redo,
+    cut,
+    copy,
+    paste,
+    pasteAsPlainText,
+    deleteSelection,
+    selectAll,
+};
+
+} // namespace kvikods

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Drives the real program on a virtual X display as a user would: types a
+# network name, presses "Ģenerēt QR", then "Kopēt payload", and reads the X
+# clipboard from another process. The screenshot of the generated code must
+# scan back to the same payload.
+#
+#   user_flow_under_xvfb.sh KVIKODS_BINARY SCREENSHOT.png
+set -euo pipefail
+
+if [ "${1:-}" != "--inside" ]; then
+    [ $# -eq 2 ] || { echo "usage: $0 KVIKODS_BINARY SCREENSHOT.png" >&2; exit 2; }
+    exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" --inside "$1" "$2"
+fi
+binary=$2
+screenshot=$3
+expected='WIFI:T:WPA;S:Kafejnīca;P:;;;'
+
+# Points inside the controls, relative to the window; the window's layout is
+# fixed at 1150 x 600, so these stay put.
+SSID_FIELD=(374 167)
+GENERATE_BUTTON=(95 380)
+COPY_PAYLOAD_BUTTON=(596 379)
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+unset QT_QPA_PLATFORM
+"$binary" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) \
+    || fail "no window appeared"
+for _ in $(seq 100); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -eq 1150 ] && break
+    sleep 0.05
+done
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+
+click "${SSID_FIELD[@]}"
+xdotool type --delay 20 'Kafejnīca'
+click "${GENERATE_BUTTON[@]}"
+click "${COPY_PAYLOAD_BUTTON[@]}"
+
+copied=$(timeout 5 xclip -o -selection clipboard) || fail "nothing on the clipboard"
+[ "$copied" = "$expected" ] || fail "clipboard holds [$copied], expected [$expected]"
+
+import -window root "$screenshot"
+scanned=$(zbarimg --raw -q -Sbinary "$screenshot" 2>/dev/null) || fail "no code in the screenshot"
+[ "$scanned" = "$expected" ] || fail "the shown code reads [$scanned], expected [$expected]"
+
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+trap - EXIT
+echo "ok"

@@ -66,7 +66,21 @@ std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByte
     if (!file.open(QIODevice::WriteOnly)) {
         return WriteFailure{file.errorString()};
     }
-    if (file.write(bytes) != bytes.size()) {
+    // A short write carries no error text; writing the rest again brings out
+    // the system's reason (a full disk, say).
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
+        if (chunk <= 0) {
+            const QString message = file.errorString();
+            file.cancelWriting();
+            return WriteFailure{message};
+        }
+        written += chunk;
+    }
+    // commit() ignores a failure to write out Qt's own buffer and would put
+    // a truncated file in place, so the buffer is flushed and checked first.
+    if (!file.flush()) {
         const QString message = file.errorString();
         file.cancelWriting();
         return WriteFailure{message};

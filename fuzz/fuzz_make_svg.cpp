@@ -1,0 +1,183 @@
+// Any module grid (ragged, empty, oversized quiet zones) must give a
+// well-formed SVG with exactly one rectangle per run of dark modules, and any
+// caption at any size must give a band under the image, never a crash.
+#include "render/caption_layout.h"
+#include "render/qr_image.h"
+#include "render/svg_writer.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t MAX_MODULES = 200;
+constexpr std::size_t MAX_CAPTION_BYTES = 256;
+
+void require(bool condition)
+{
+    if (!condition) std::abort();
+}
+
+struct Run {
+    std::size_t x, y, width;
+    bool operator==(const Run&) const = default;
+};
+
+// The dark runs as the SVG should show them: rows are as wide as the first,
+// a shorter row is light where it ends, anything past the first row's width is dropped.
+std::vector<Run> expectedRuns(const kvikods::ModuleMatrix& matrix, std::size_t q)
+{
+    std::vector<Run> runs;
+    const std::size_t columns = matrix.empty() ? 0 : matrix.front().size();
+    for (std::size_t y = 0; y < matrix.size(); ++y) {
+        const std::size_t end = std::min(columns, matrix[y].size());
+        for (std::size_t x = 0; x < end; ++x) {
+            const bool starts = matrix[y][x] && (x == 0 || !matrix[y][x - 1]);
+            if (!starts) continue;
+            std::size_t width = 1;
+            while (x + width < end && matrix[y][x + width]) ++width;
+            runs.push_back({x + q, y + q, width});
+        }
+    }
+    return runs;
+}
+
+// Reads the number that follows `key` at or after `from`; aborts if there is none.
+std::size_t numberAfter(std::string_view text, std::string_view key, std::size_t& from)
+{
+    const std::size_t at = text.find(key, from);
+    require(at != std::string_view::npos);
+    const char* begin = text.data() + at + key.size();
+    std::size_t value = 0;
+    const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), value);
+    require(ec == std::errc() && end != begin);
+    from = static_cast<std::size_t>(end - text.data());
+    return value;
+}
+
+void checkSVG(const kvikods::ModuleMatrix& matrix, int quietZone)
+{
+    const std::string svg = kvikods::makeSVG(matrix, quietZone);
+    const std::string_view text(svg);
+    const std::size_t q = static_cast<std::size_t>(std::max(0, quietZone));
+    const std::size_t columns = matrix.empty() ? 0 : matrix.front().size();
+
+    constexpr std::string_view xmlLine = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
+    constexpr std::string_view closing = "</svg>\n";
+    require(text.substr(0, xmlLine.size()) == xmlLine);
+    require(text.size() >= closing.size() && text.substr(text.size() - closing.size()) == closing);
+    require(text.find('\r') == std::string_view::npos);
+
+    std::size_t cursor = 0;
+    require(numberAfter(text, "viewBox=\"0 0 ", cursor) == columns + 2 * q);
+    require(text.substr(cursor, 1) == " ");
+    require(numberAfter(text, " ", cursor) == matrix.size() + 2 * q);
+
+    // Every run line, in document order, against the runs counted here.
+    std::vector<Run> runs;
+    constexpr std::string_view runLine = "\n    <rect x=\"";
+    for (std::size_t at = text.find(runLine); at != std::string_view::npos; at = text.find(runLine, at + 1)) {
+        std::size_t from = at;
+        Run run{};
+        run.x = numberAfter(text, "x=\"", from);
+        run.y = numberAfter(text, "y=\"", from);
+        run.width = numberAfter(text, "width=\"", from);
+        require(text.substr(from, 14) == "\" height=\"1\"/>");
+        runs.push_back(run);
+    }
+    require(runs == expectedRuns(matrix, q));
+
+    // Nothing else is drawn: the runs and the white background.
+    std::size_t rects = 0;
+    for (std::size_t at = text.find("<rect"); at != std::string_view::npos; at = text.find("<rect", at + 1)) ++rects;
+    require(rects == runs.size() + 1);
+}
+
+kvikods::ModuleMatrix consumeMatrix(FuzzedDataProvider& input)
+{
+    const bool ragged = input.ConsumeBool();
+    const auto rows = input.ConsumeIntegralInRange<std::size_t>(0, MAX_MODULES);
+    std::size_t width = input.ConsumeIntegralInRange<std::size_t>(0, MAX_MODULES);
+    kvikods::ModuleMatrix matrix(rows);
+    for (std::vector<bool>& row : matrix) {
+        if (ragged) width = input.ConsumeIntegralInRange<std::size_t>(0, MAX_MODULES);
+        row.resize(width);
+        // Eight modules per byte; once the input runs out the rest stay light.
+        for (std::size_t x = 0; x < width; x += 8) {
+            const auto bits = input.ConsumeIntegral<std::uint8_t>();
+            for (std::size_t bit = 0; bit < 8 && x + bit < width; ++bit) row[x + bit] = ((bits >> bit) & 1U) != 0;
+        }
+    }
+    return matrix;
+}
+
+int consumeQuietZone(FuzzedDataProvider& input)
+{
+    // Mostly ordinary margins, sometimes the extremes of int.
+    switch (input.ConsumeIntegralInRange<int>(0, 3)) {
+    case 0: return INT_MIN;
+    case 1: return INT_MAX;
+    default: return input.ConsumeIntegralInRange<int>(-1000, 1000);
+    }
+}
+
+void checkCaption(FuzzedDataProvider& input)
+{
+    const int width = input.ConsumeIntegralInRange<int>(1, 64);
+    const int height = input.ConsumeIntegralInRange<int>(1, 64);
+    const double fontSize = input.ConsumeFloatingPointInRange<double>(8.0, 96.0);
+    const std::string bytes = input.ConsumeRandomLengthString(MAX_CAPTION_BYTES);
+    const QString caption = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QImage labelled = kvikods::drawLabelBelow(image, caption, fontSize);
+    require(!labelled.isNull());
+    require(labelled.width() == width);
+    require(labelled.height() >= height + 12);
+    // The band is as tall as the measured caption plus its margins.
+    const int band = kvikods::captionBandHeight(kvikods::captionSize(caption, kvikods::captionFont(fontSize)));
+    require(labelled.height() == height + band);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Text needs a GUI application for its fonts; no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt keeps argc and argv and may take arguments it knows out of them,
+    // so it gets a copy holding the program name only.
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argv)[0], nullptr};
+    (void)argc;
+    static QGuiApplication* application = new QGuiApplication(qtArgc, qtArgv);
+    (void)application;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    if (input.ConsumeBool()) {
+        checkCaption(input);
+    } else {
+        const int quietZone = consumeQuietZone(input);
+        checkSVG(consumeMatrix(input), quietZone);
+    }
+    return 0;
+}

@@ -120,6 +120,31 @@ TEST(PrivateTempFile, PlantedSymlinkIsReplacedNotFollowed)
     EXPECT_EQ(contentsOf(planted), "new code");
 }
 
+// Another user's file at the fixed name keeps its content: the new file takes
+// the name, the old inode is never written through.
+TEST(PrivateTempFile, ForeignOwnedFileIsNotWrittenThrough)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    const auto folder = privateTempDir();
+    ASSERT_TRUE(folder.has_value());
+    const QString planted = *folder + "/qr_preview.png";
+    QFile::remove(planted);
+    put(planted, "theirs");
+    ASSERT_EQ(::chown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+    QTemporaryDir elsewhere;
+    const QString sameInode = elsewhere.filePath("their-link");
+    ASSERT_EQ(::link(QFile::encodeName(planted).constData(), QFile::encodeName(sameInode).constData()), 0);
+
+    ASSERT_TRUE(writePrivateTempFile("qr_preview.png", "ours").has_value());
+    EXPECT_EQ(contentsOf(sameInode), "theirs");
+    EXPECT_EQ(contentsOf(planted), "ours");
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(planted).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+}
+
 TEST(PrivateTempFile, SecondWriteReplacesFirst)
 {
     ASSERT_TRUE(writePrivateTempFile("qr_preview.png", "one").has_value());

@@ -142,30 +142,30 @@ std::vector<QWidget*> buildText(KindForms& forms, QWidget* parent, FormState& st
 
 std::vector<QWidget*> buildPhone(KindForms& forms, QWidget* parent, FormState& state, const Changed& changed)
 {
-    struct ModeSpec {
+    struct ModeButton {
         PhoneMode mode;
         const char* objectName;
         const char* symbol;
         NamedColour colour;
     };
-    const std::array<ModeSpec, 2> modes{{
+    const std::array<ModeButton, 2> modes{{
         {PhoneMode::tel, "phoneModeButton_tel", "phone", NamedColour::blue},
         {PhoneMode::sms, "phoneModeButton_sms", "message", NamedColour::orange},
     }};
     QWidget* selector = makeRow(parent, "phoneModeSelector", 8);
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        const ModeSpec spec = modes[i];
+        const ModeButton entry = modes[i];
         auto* button = new SegButton(
-            toQString(std::string(rawValue(spec.mode))), QLatin1String(spec.symbol),
-            state.currentPhoneMode == spec.mode,
-            [&state, changed, mode = spec.mode] {
+            toQString(std::string(rawValue(entry.mode))), QLatin1String(entry.symbol),
+            state.currentPhoneMode == entry.mode,
+            [&state, changed, mode = entry.mode] {
                 state.currentPhoneMode = mode;
                 changed();
             },
             std::nullopt, selector);
-        button->setObjectName(QLatin1String(spec.objectName));
+        button->setObjectName(QLatin1String(entry.objectName));
         followPalette(button,
-                      [button, colour = spec.colour] { button->setIconColor(namedColour(colour, button->palette())); });
+                      [button, colour = entry.colour] { button->setIconColor(namedColour(colour, button->palette())); });
         rowLayout(selector)->addWidget(button, 0, Qt::AlignVCenter);
         forms.phoneModeButtons[i] = button;
     }

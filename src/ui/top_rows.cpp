@@ -17,14 +17,14 @@ namespace kvikods {
 
 namespace {
 
-struct KindButtonSpec {
+struct KindButton {
     QRKind kind;
     const char* objectName;
     const char* symbol;
     NamedColour colour;
 };
 
-constexpr std::array<KindButtonSpec, 6> KIND_BUTTONS{{
+constexpr std::array<KindButton, 6> KIND_BUTTONS{{
     {QRKind::wifi, "kindButton_wifi", "wifi", NamedColour::blue},
     {QRKind::url, "kindButton_url", "link", NamedColour::green},
     {QRKind::text, "kindButton_text", "text.alignleft", NamedColour::orange},
@@ -51,18 +51,18 @@ TopRows TopRows::build(QWidget* parent, FormState& state, const Changed& changed
     kinds->setContentsMargins(0, 0, 0, 0);
     kinds->setSpacing(8);
     for (std::size_t i = 0; i < KIND_BUTTONS.size(); ++i) {
-        const KindButtonSpec& spec = KIND_BUTTONS[i];
-        const QRKind kind = spec.kind;
+        const KindButton& entry = KIND_BUTTONS[i];
+        const QRKind kind = entry.kind;
         auto* button = new SegButton(
-            toQString(std::string(rawValue(kind))), QLatin1String(spec.symbol), state.currentKind == kind,
+            toQString(std::string(rawValue(kind))), QLatin1String(entry.symbol), state.currentKind == kind,
             [&state, changed, kind] {
                 state.currentKind = kind;
                 changed();
             },
             std::nullopt, rows.kindSelector);
-        button->setObjectName(QLatin1String(spec.objectName));
+        button->setObjectName(QLatin1String(entry.objectName));
         // The shade depends on the palette, so it is chosen again when the palette changes.
-        const NamedColour colour = spec.colour;
+        const NamedColour colour = entry.colour;
         followPalette(button, [button, colour] { button->setIconColor(namedColour(colour, button->palette())); });
         kinds->addWidget(button, 0, Qt::AlignVCenter);
         rows.kindButtons[i] = button;

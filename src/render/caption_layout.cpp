@@ -43,8 +43,7 @@ QSizeF captionSize(const QString& text, const QFont& font)
 
 int captionBandHeight(const QSizeF& block)
 {
-    // Thousands of lines at the largest size still give a whole int.
-    return qCeil(std::min(block.height(), 1.0e9)) + 2 * CAPTION_MARGIN;
+    return qCeil(std::min(block.height(), static_cast<qreal>(MAX_CAPTION_BLOCK_HEIGHT))) + 2 * CAPTION_MARGIN;
 }
 
 } // namespace kvikods

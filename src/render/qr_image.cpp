@@ -145,6 +145,10 @@ QImage drawLabelBelow(const QImage& image, const QString& text, double fontSize)
     if (!image.isNull()) {
         painter.drawImage(QPoint(0, 0), image);
     }
+    if (box.height() > MAX_CAPTION_BLOCK_HEIGHT) {
+        // Cut at the bottom of the block; the lower margin stays white.
+        painter.setClipRect(QRect(0, 0, width, height + band - CAPTION_MARGIN));
+    }
     painter.setFont(font);
     painter.setPen(Qt::black);
     // The block keeps its natural size: a wider caption starts left of the

@@ -29,9 +29,10 @@ QImage rasteriseModules(const ModuleMatrix& matrix, int modulePixels = QR_MODULE
 QImage addQuietZone(const QImage& image, int padding);
 
 // A white band of th + 12 pixels under the image (th: the height of all the
-// caption's lines, rounded up to whole pixels), with the caption centred in it
-// in the system font at `fontSize` pixels, black. The width stays the
-// image's; a wider caption is cut equally at both edges.
+// caption's lines, rounded up to whole pixels, at most
+// MAX_CAPTION_BLOCK_HEIGHT), with the caption centred in it in the system font
+// at `fontSize` pixels, black. The width stays the image's; a wider caption is
+// cut equally at both edges, a taller one at the bottom.
 // The result is opaque RGB32 (antialiased text has grey edges).
 QImage drawLabelBelow(const QImage& image, const QString& text, double fontSize);
 

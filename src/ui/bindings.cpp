@@ -12,7 +12,10 @@ namespace kvikods {
 
 void bindLineEdit(QLineEdit* edit, std::string& field, Changed changed, EditRule rule)
 {
-    QObject::connect(edit, &QLineEdit::textEdited, edit,
+    // textChanged, not textEdited: undo in a password field clears it without
+    // reporting an edit, and the state would keep the password no longer shown.
+    // The sync functions block signals, so only the user's changes arrive here.
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
                      [edit, &field, changed = std::move(changed), rule](const QString& text) {
                          const RewrittenText result =
                              rule ? rule(text, edit->cursorPosition()) : RewrittenText{text, edit->cursorPosition()};

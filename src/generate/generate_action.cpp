@@ -61,13 +61,23 @@ GenerateOutcome generateAction(const FormState& state)
 
     const int quietZone = static_cast<int>(FormState::qrScale) * QUIET_ZONE_MODULES;
     QImage padded = addQuietZone(*code, quietZone);
+    if (padded.isNull()) {
+        outcome.errorText = IMAGING_FAILED;
+        return outcome;
+    }
     if (!state.showLabel) {
         outcome.qrImage = std::move(padded);
         return outcome;
     }
     const std::string caption = captionFor(state);
-    outcome.qrImage = drawLabelBelow(padded, QString::fromStdString(caption),
-                                     static_cast<double>(labelFontSizeFrom(state.labelFontSize)));
+    QImage captioned = drawLabelBelow(padded, QString::fromStdString(caption),
+                                      static_cast<double>(labelFontSizeFrom(state.labelFontSize)));
+    // Only a failed allocation leaves a canvas null; never show that as a code.
+    if (captioned.isNull()) {
+        outcome.errorText = IMAGING_FAILED;
+        return outcome;
+    }
+    outcome.qrImage = std::move(captioned);
     return outcome;
 }
 

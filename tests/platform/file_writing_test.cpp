@@ -1,4 +1,5 @@
 #include "platform/file_writing.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,18 +14,8 @@
 namespace kvikods {
 namespace {
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using test::contentsOf;
+using test::put;
 
 class AtomicWrite : public testing::Test {
 protected:

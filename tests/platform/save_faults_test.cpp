@@ -1,6 +1,7 @@
 // Saves that go wrong part way. Whatever happens, the file at the chosen name
 // keeps what it held before and nothing half-written is left beside it.
 #include "platform/file_writing.h"
+#include "test_files.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -33,18 +34,8 @@ extern char** environ;
 namespace kvikods {
 namespace {
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using test::contentsOf;
+using test::put;
 
 // Every entry under `root`, hidden ones included, with a file's size and
 // digest or a marker for a folder: two equal snapshots mean nothing was added,

@@ -1,4 +1,5 @@
 #include "ui/export_actions.h"
+#include "test_files.h"
 
 #include "fake_desktop_services.h"
 #include "platform/file_writing.h"
@@ -17,6 +18,9 @@
 namespace kvikods {
 namespace {
 
+using test::contentsOf;
+using test::put;
+
 using test::readQRCode;
 
 const std::string PAYLOAD = "WIFI:T:WPA;S:Kafejnīca;P:parole;;;";
@@ -24,12 +28,6 @@ const std::string PAYLOAD = "WIFI:T:WPA;S:Kafejnīca;P:parole;;;";
 QImage codeImage(const std::string& payload = PAYLOAD)
 {
     return addQuietZone(*generateQRImage(payload, Correction::Q), 48);
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class ExportActionsTest : public testing::Test {

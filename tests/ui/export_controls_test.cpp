@@ -1,4 +1,5 @@
 #include "widget_driver.h"
+#include "test_files.h"
 
 #include "qr_reader.h"
 #include "render/module_matrix.h"
@@ -13,12 +14,6 @@
 
 namespace kvikods::test {
 namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class ExportControlsTest : public ContentViewTest {
 protected:

@@ -21,18 +21,9 @@ fi
 binary=$2
 screenshot=$3
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-unset QT_QPA_PLATFORM
-"$binary" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) \
-    || fail "no window appeared"
-
-# Reads the client window's geometry into X, Y, WIDTH, HEIGHT.
-geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
+# shellcheck source=xvfb_session.sh
+. "$(dirname "$0")/xvfb_session.sh"
+start_program "$binary"
 
 # The window is sized on the event loop's first turn; wait for that.
 for _ in $(seq 100); do

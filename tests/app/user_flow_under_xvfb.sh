@@ -21,17 +21,11 @@ SSID_FIELD=(374 167)
 GENERATE_BUTTON=(95 380)
 COPY_PAYLOAD_BUTTON=(596 379)
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-unset QT_QPA_PLATFORM
-"$binary" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) \
-    || fail "no window appeared"
+# shellcheck source=xvfb_session.sh
+. "$(dirname "$0")/xvfb_session.sh"
+start_program "$binary"
 for _ in $(seq 100); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    geometry
     [ "$WIDTH" -eq 1150 ] && break
     sleep 0.05
 done

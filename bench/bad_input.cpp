@@ -69,21 +69,11 @@ struct BenchCase {
     bool caption;              // held to the caption memory limit
 };
 
-QString repeated(const QString& piece, int times)
-{
-    QString text;
-    text.reserve(piece.size() * times);
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
-
 QString megabyte(QChar separator)
 {
     const QString line = QStringLiteral("Rinda ar garumzīmēm āčēģīķļņšūž un 😀 emocijzīmi, cipari 0123456789");
     const auto lineBytes = line.toUtf8().size() + 1;
-    QString text = repeated(line + separator, static_cast<int>((1 << 20) / lineBytes) + 1);
+    QString text = QString(line + separator).repeated(static_cast<int>((1 << 20) / lineBytes) + 1);
     text.chop(1);
     return text;
 }
@@ -110,7 +100,7 @@ std::vector<BenchCase> cases()
          {keyIn("plainTextEdit")},
          false,
          false},
-        {"LongestNetworkName", {}, {pasteInto("ssidField", repeated(QStringLiteral("Kafejnīca-"), 3277).left(32767))},
+        {"LongestNetworkName", {}, {pasteInto("ssidField", QStringLiteral("Kafejnīca-").repeated(3277).left(32767))},
          true, false},
         {"OnlyCombiningMarks",
          {clickOn("kindButton_text"), clickOn("showLabelCheckBox")},
@@ -119,7 +109,7 @@ std::vector<BenchCase> cases()
          true},
         {"ZwjEmojiSequences",
          {clickOn("kindButton_text"), clickOn("showLabelCheckBox")},
-         {typeInto("plainTextEdit", repeated(family + technologist, 20) + family)},
+         {typeInto("plainTextEdit", QString(family + technologist).repeated(20) + family)},
          true,
          true},
         {"RightToLeftWithMarks",
@@ -155,7 +145,7 @@ std::vector<BenchCase> cases()
          true},
         {"HundredThousandCharacterOverride",
          {typeInto("ssidField", QStringLiteral("Kafejnīca")), clickOn("showLabelCheckBox")},
-         {pasteInto("labelTextOverrideField", repeated(QStringLiteral("Mans tīkls "), 9091).left(100000))},
+         {pasteInto("labelTextOverrideField", QStringLiteral("Mans tīkls ").repeated(9091).left(100000))},
          true,
          true},
         {"NetworkNameWithTrailingLineBreaks",
@@ -166,7 +156,7 @@ std::vector<BenchCase> cases()
         {"OverrideOf5001Lines",
          {typeInto("ssidField", QStringLiteral("Kafejnīca")), clickOn("showLabelCheckBox"),
           pasteInto("labelFontSizeField", QStringLiteral("96"))},
-         {pasteInto("labelTextOverrideField", repeated(QStringLiteral("Rinda\n"), 5000) + QStringLiteral("Beigas"))},
+         {pasteInto("labelTextOverrideField", QStringLiteral("Rinda\n").repeated(5000) + QStringLiteral("Beigas"))},
          true,
          true},
     };

@@ -71,11 +71,9 @@ void BM_pipelineToPngVersion40(benchmark::State& state)
 }
 BENCHMARK(BM_pipelineToPngVersion40)->Unit(benchmark::kMillisecond);
 
-void BM_pngVersion40(benchmark::State& state)
+// Encodes `image` on every iteration and reports the size of the file.
+void measurePng(benchmark::State& state, const QImage& image)
 {
-    const QImage image =
-        addQuietZone(*generateQRImage(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L),
-                     QUIET_ZONE_PIXELS);
     std::size_t size = 0;
     for (auto _ : state) {
         std::optional<QByteArray> bytes = pngBytes(image);
@@ -83,6 +81,12 @@ void BM_pngVersion40(benchmark::State& state)
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["png_bytes"] = static_cast<double>(size);
+}
+
+void BM_pngVersion40(benchmark::State& state)
+{
+    measurePng(state, addQuietZone(*generateQRImage(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L),
+                                   QUIET_ZONE_PIXELS));
 }
 BENCHMARK(BM_pngVersion40)->Unit(benchmark::kMillisecond);
 
@@ -93,13 +97,7 @@ void BM_pngVersion40WithCaption(benchmark::State& state)
         addQuietZone(*generateQRImage(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L),
                      QUIET_ZONE_PIXELS),
         QStringLiteral("Kvikods"), CAPTION_FONT_PIXELS);
-    std::size_t size = 0;
-    for (auto _ : state) {
-        std::optional<QByteArray> bytes = pngBytes(image);
-        size = bytes ? static_cast<std::size_t>(bytes->size()) : 0;
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["png_bytes"] = static_cast<double>(size);
+    measurePng(state, image);
 }
 BENCHMARK(BM_pngVersion40WithCaption)->Unit(benchmark::kMillisecond);
 

@@ -66,16 +66,6 @@ struct BadInputCase {
 
 void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
 
-QString repeated(const QString& piece, int times)
-{
-    QString text;
-    text.reserve(piece.size() * times);
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
-
 // Latvian lines with emoji, joined by line breaks, at least 1 MiB of UTF-8,
 // with nothing at either end for trimming to take away.
 QString megabyteText()
@@ -83,7 +73,7 @@ QString megabyteText()
     const QString line = QStringLiteral("Rinda ar garumzīmēm āčēģīķļņšūž un 😀 emocijzīmi, cipari 0123456789");
     const auto lineBytes = line.toUtf8().size() + 1;
     const int lines = static_cast<int>((1 << 20) / lineBytes) + 1;
-    QString text = repeated(line + QLatin1Char('\n'), lines);
+    QString text = QString(line + QLatin1Char('\n')).repeated(lines);
     text.chop(1);
     return text;
 }
@@ -97,23 +87,23 @@ QString fromBytes(const std::string& bytes)
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 const QString MEGABYTE_TEXT = megabyteText();
-const QString LONGEST_SSID = repeated(QStringLiteral("Kafejnīca-"), 3277).left(32767); // the field's limit
+const QString LONGEST_SSID = QStringLiteral("Kafejnīca-").repeated(3277).left(32767); // the field's limit
 const QString COMBINING_MARKS = QStringLiteral("\u0301\u0308\u0327\u0304\u030C\u0323\u0306\u030A\u0328\u0303");
 const QString FAMILY = QStringLiteral("👨‍👩‍👧‍👦");
 const QString TECHNOLOGIST = QStringLiteral("👩🏽‍💻");
-const QString EMOJI_41 = repeated(FAMILY + TECHNOLOGIST, 20) + FAMILY; // 41 grapheme clusters
-const QString EMOJI_40 = repeated(FAMILY + TECHNOLOGIST, 20);
+const QString EMOJI_41 = QString(FAMILY + TECHNOLOGIST).repeated(20) + FAMILY; // 41 grapheme clusters
+const QString EMOJI_40 = QString(FAMILY + TECHNOLOGIST).repeated(20);
 const QString RTL_MIXED = QStringLiteral("\u200Fשלום, pasaule!\u200E \u202Bمرحبا\u202C");
 const QString DIRECTION_MARKS_ONLY = QStringLiteral("\u200F\u200E\u200F");
 const QString COMMAS = QString(10000, QLatin1Char(','));
 const QString FULL_STOPS = QString(10000, QLatin1Char('.'));
 const QString DIGITS_200 = QLatin1Char('1') + QString(199, QLatin1Char('0'));
 const QString FORTY_BREAKS = QString(40, QLatin1Char('\n'));
-const QString LONG_OVERRIDE = repeated(QStringLiteral("Mans tīkls "), 9091).left(100000);
+const QString LONG_OVERRIDE = QStringLiteral("Mans tīkls ").repeated(9091).left(100000);
 // The override field keeps 32,767 characters of a paste; the caption trims what it keeps.
 const QString KEPT_OVERRIDE = LONG_OVERRIDE.left(32767).trimmed();
 const QString TALL_SSID = QStringLiteral("Kafejnīca") + QString(32758, QLatin1Char('\n'));
-const QString TALL_OVERRIDE = repeated(QStringLiteral("Rinda\n"), 5000) + QStringLiteral("Beigas");
+const QString TALL_OVERRIDE = QStringLiteral("Rinda\n").repeated(5000) + QStringLiteral("Beigas");
 
 const BadInputCase CASES[] = {
     {"MegabyteOfText",

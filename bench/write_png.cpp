@@ -1,11 +1,16 @@
-// kvikods_write_png PAYLOAD_FILE OUT_PNG
+// kvikods_write_png [--report-ms] PAYLOAD_FILE OUT_PNG
 // Encodes the file's bytes at level L, adds the 48-pixel quiet zone and writes
 // the PNG: the same work as the qrencode tool it is timed against.
+// --report-ms prints how long that work took inside this process, from
+// reading the file to the PNG written: the whole run less the start-up and
+// the loading of the shared libraries.
 
 #include "render/png_bytes.h"
 #include "render/qr_image.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -36,13 +41,17 @@ bool writeFile(const char* path, const QByteArray& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s PAYLOAD_FILE OUT_PNG\n", argv[0]);
+    const auto start = std::chrono::steady_clock::now();
+    const bool reportMs = argc == 4 && std::strcmp(argv[1], "--report-ms") == 0;
+    if (argc != 3 && !reportMs) {
+        std::fprintf(stderr, "usage: %s [--report-ms] PAYLOAD_FILE OUT_PNG\n", argv[0]);
         return 2;
     }
+    const char* payloadPath = argv[argc - 2];
+    const char* outPath = argv[argc - 1];
     std::string payload;
-    if (!readFile(argv[1], payload)) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    if (!readFile(payloadPath, payload)) {
+        std::fprintf(stderr, "cannot read %s\n", payloadPath);
         return 1;
     }
     std::optional<QImage> code = kvikods::generateQRImage(payload, kvikods::Correction::L);
@@ -51,9 +60,13 @@ int main(int argc, char** argv)
         return 1;
     }
     std::optional<QByteArray> png = kvikods::pngBytes(kvikods::addQuietZone(*code, QUIET_ZONE_PIXELS));
-    if (!png || !writeFile(argv[2], *png)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    if (!png || !writeFile(outPath, *png)) {
+        std::fprintf(stderr, "cannot write %s\n", outPath);
         return 1;
+    }
+    if (reportMs) {
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        std::printf("%.3f\n", took.count());
     }
     return 0;
 }

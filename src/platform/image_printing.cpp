@@ -3,19 +3,27 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace kvikods {
 
-void paintImageAtPointSize(QPrinter& printer, const QImage& image)
+void paintImageOnPage(QPrinter& printer, const QImage& image)
 {
+    if (image.isNull()) {
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         return;
     }
     const double devicePixelsPerPoint = printer.resolution() / 72.0;
-    const QRectF target(0, 0, image.width() * devicePixelsPerPoint, image.height() * devicePixelsPerPoint);
-    // Modules must stay sharp when scaled up to the printer's resolution.
+    const QSizeF natural(image.width() * devicePixelsPerPoint, image.height() * devicePixelsPerPoint);
+    // The painter's origin is the printable area's top-left corner.
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    const double fit = std::min({1.0, printable.width() / natural.width(), printable.height() / natural.height()});
+    // Modules must stay sharp when scaled to the printer's resolution.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, image);
+    painter.drawImage(QRectF(QPointF(0, 0), natural * fit), image);
     painter.end();
 }
 

@@ -6,8 +6,10 @@ class QPrinter;
 
 namespace kvikods {
 
-// Paints the image at the page's top-left at its size in points (1/72 inch),
-// whatever the printer's resolution.
-void paintImageAtPointSize(QPrinter& printer, const QImage& image);
+// Paints the image at the top-left of the printable area at its size in
+// points (1/72 inch), whatever the printer's resolution. An image larger than
+// that area is scaled down to fit it whole, keeping its proportions: a code
+// cut off at the page edge would not scan.
+void paintImageOnPage(QPrinter& printer, const QImage& image);
 
 } // namespace kvikods

@@ -73,7 +73,7 @@ void QtDesktopServices::printImage(const QImage& image)
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, saveDialogParent());
     if (dialog.exec() == QDialog::Accepted) {
-        paintImageAtPointSize(printer, image);
+        paintImageOnPage(printer, image);
     }
 }
 

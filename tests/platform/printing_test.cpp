@@ -1,4 +1,9 @@
+// Printing to a PDF file, read back with poppler: the image keeps its size in
+// points when it fits the page, and is scaled down whole when it does not.
+
 #include "platform/image_printing.h"
+#include "render/qr_image.h"
+#include "qr_reader.h"
 
 #include <QImage>
 #include <QPrinter>
@@ -6,10 +11,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kvikods {
 namespace {
 
-// The bounding box of the dark pixels of a page rendered at 72 dpi.
+// The bounding box of the dark pixels of a rendered page.
 QRect darkArea(const QImage& page)
 {
     QRect box;
@@ -23,35 +30,108 @@ QRect darkArea(const QImage& page)
     return box;
 }
 
-TEST(Printing, ImageKeepsItsSizeInPointsOnThePage)
+struct PrintedPage {
+    QString pdfInfo;
+    QImage page;      // rendered at the asked dots per inch
+    QRectF printable; // in points
+};
+
+PrintedPage printOnA4(const QImage& image, int dotsPerInch)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("kods.pdf");
-    QImage image(144, 72, QImage::Format_RGB32); // 2 x 1 inches
-    image.fill(Qt::black);
-
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    paintImageAtPointSize(printer, image);
+    paintImageOnPage(printer, image);
 
+    PrintedPage printed;
+    printed.printable = printer.pageRect(QPrinter::Point);
     QProcess info;
     info.setProcessChannelMode(QProcess::MergedChannels);
     info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished(20000));
-    const QString pdfInfo = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(pdfInfo.contains("pts (A4)")) << pdfInfo.toStdString();
-
+    if (info.waitForFinished(20000)) {
+        printed.pdfInfo = QString::fromUtf8(info.readAllStandardOutput());
+    }
     QProcess raster;
-    raster.start("pdftoppm", {"-r", "72", "-gray", "-singlefile", pdf, dir.filePath("page")});
-    ASSERT_TRUE(raster.waitForFinished(20000));
-    ASSERT_EQ(raster.exitCode(), 0);
-    const QImage page(dir.filePath("page.pgm"));
-    ASSERT_FALSE(page.isNull());
-    const QRect area = darkArea(page);
+    raster.start("pdftoppm", {"-r", QString::number(dotsPerInch), "-gray", "-singlefile", pdf, dir.filePath("page")});
+    if (raster.waitForFinished(20000) && raster.exitCode() == 0) {
+        printed.page = QImage(dir.filePath("page.pgm"));
+    }
+    return printed;
+}
+
+QImage blackImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+TEST(Printing, imageThatFitsKeepsItsSizeInPoints)
+{
+    const PrintedPage printed = printOnA4(blackImage(144, 72), 72); // 2 x 1 inches
+    EXPECT_TRUE(printed.pdfInfo.contains("pts (A4)")) << printed.pdfInfo.toStdString();
+    ASSERT_FALSE(printed.page.isNull());
+    const QRect area = darkArea(printed.page);
     EXPECT_NEAR(area.width(), 144, 1);
     EXPECT_NEAR(area.height(), 72, 1);
+}
+
+struct OversizeCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+void PrintTo(const OversizeCase& c, std::ostream* os) { *os << c.name; }
+
+class PrintingOversize : public testing::TestWithParam<OversizeCase> {};
+
+TEST_P(PrintingOversize, isScaledDownWholeIntoThePrintableArea)
+{
+    const OversizeCase& c = GetParam();
+    const PrintedPage printed = printOnA4(blackImage(c.width, c.height), 72);
+    ASSERT_FALSE(printed.page.isNull());
+    const QRect area = darkArea(printed.page);
+    ASSERT_FALSE(area.isEmpty());
+
+    // Whole: inside the printable area, and as large as that area allows.
+    EXPECT_GE(area.left(), qFloor(printed.printable.left()));
+    EXPECT_GE(area.top(), qFloor(printed.printable.top()));
+    EXPECT_LE(area.right(), qCeil(printed.printable.right()));
+    EXPECT_LE(area.bottom(), qCeil(printed.printable.bottom()));
+    const bool widthLimits = double(c.width) / c.height > printed.printable.width() / printed.printable.height();
+    if (widthLimits) {
+        EXPECT_NEAR(area.width(), printed.printable.width(), 2);
+    } else {
+        EXPECT_NEAR(area.height(), printed.printable.height(), 2);
+    }
+    // Proportions kept.
+    EXPECT_NEAR(double(area.width()) / area.height(), double(c.width) / c.height, 0.02);
+}
+
+const OversizeCase OVERSIZE_CASES[] = {
+    {"wide", 1200, 600},
+    {"tall", 300, 2000},
+    {"bothTooLarge", 1500, 1500},
+};
+
+INSTANTIATE_TEST_SUITE_P(Images, PrintingOversize, testing::ValuesIn(OVERSIZE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Printing, codeWiderThanThePageStillScansFromThePrint)
+{
+    const std::string payload(900, 'K');
+    const std::optional<QImage> code = generateQRImage(payload, Correction::H);
+    ASSERT_TRUE(code.has_value());
+    const QImage image = addQuietZone(*code, 48);
+    ASSERT_GT(image.width(), 595); // wider than an A4 page in points
+
+    const PrintedPage printed = printOnA4(image, 150);
+    ASSERT_FALSE(printed.page.isNull());
+    EXPECT_EQ(test::readQRCode(printed.page), payload);
 }
 
 } // namespace

@@ -16,7 +16,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kvikods {
 
@@ -68,6 +71,7 @@ QWidget* buildAboutRow(QWidget* parent, PlainButton*& button)
 ContentView::ContentView(DesktopServices& desktop, QWidget* parent) : QWidget(parent), exports_(desktop)
 {
     auto* root = new QHBoxLayout(this);
+    root_ = root;
     root->setContentsMargins(ROOT_PADDING, ROOT_PADDING, ROOT_PADDING, ROOT_PADDING);
     root->setSpacing(ROOT_SPACING);
 
@@ -161,6 +165,19 @@ QSize ContentView::minimumSizeHint() const
 }
 
 QSize ContentView::sizeHint() const { return QWidget::sizeHint().expandedTo(minimumSizeHint()); }
+
+void ContentView::resizeEvent(QResizeEvent* event)
+{
+    // The content is laid out at least MIN_HEIGHT tall and centred: in a
+    // shorter frame the overflow comes equally out of the top and bottom
+    // padding, so the tallest form still gets every control at full height.
+    const int overflow = std::max(0, MIN_HEIGHT - event->size().height());
+    const int vertical = std::max(0, ROOT_PADDING - (overflow + 1) / 2);
+    if (root_->contentsMargins().top() != vertical) {
+        root_->setContentsMargins(ROOT_PADDING, vertical, ROOT_PADDING, vertical);
+    }
+    QWidget::resizeEvent(event);
+}
 
 void ContentView::generate()
 {

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 
 namespace kvikods {
@@ -41,6 +42,9 @@ public:
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     void aboutRequested();
 
@@ -49,6 +53,7 @@ private:
     void refresh();
     void connectExportControls();
 
+    QHBoxLayout* root_ = nullptr;
     FormState state_;
     std::optional<QImage> qrImage_;
     ExportActions exports_;

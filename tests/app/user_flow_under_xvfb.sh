@@ -17,9 +17,9 @@ expected='WIFI:T:WPA;S:Kafejnīca;P:;;;'
 
 # Points inside the controls, relative to the window; the window's layout is
 # fixed at 1150 x 600, so these stay put.
-SSID_FIELD=(374 167)
-GENERATE_BUTTON=(95 380)
-COPY_PAYLOAD_BUTTON=(596 379)
+SSID_FIELD=(374 157)
+GENERATE_BUTTON=(95 370)
+COPY_PAYLOAD_BUTTON=(596 369)
 
 # shellcheck source=xvfb_session.sh
 . "$(dirname "$0")/xvfb_session.sh"

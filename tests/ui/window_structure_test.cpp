@@ -4,6 +4,7 @@
 #include "ui/seg_button.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -173,6 +174,33 @@ TEST_F(ContentViewTest, LayoutPutsRowsWhereTheyBelong)
     EXPECT_EQ(top("previewBox"), bottom("previewHeading") + 12);
     EXPECT_GE(widget("previewPane")->width(), 340);
     EXPECT_GE(widget("formColumn")->width(), 700);
+}
+
+// The app shows the view in a 1150 x 600 frame, 20 pixels less than the view
+// asks for: the tallest form (contact card, caption on, an error showing)
+// must still fit, with no control squeezed below its natural height.
+TEST_F(ContentViewTest, TallestFormFitsTheWindowFrameWithNothingSqueezed)
+{
+    view.setFixedSize(1150, 600);
+    click("kindButton_contact");
+    click("showLabelCheckBox");
+    generate(); // nothing filled in: the error line shows
+    ASSERT_TRUE(shown("errorLine"));
+    QCoreApplication::processEvents(); // the relayout is posted
+
+    auto top = [this](const char* name) { return widget(name)->mapTo(&view, QPoint(0, 0)).y(); };
+    auto bottom = [this, &top](const char* name) { return top(name) + widget(name)->height(); };
+    for (const char* name : {"generateButton", "saveMenuButton", "copyImageButton", "previewButton", "printButton",
+                             "copyPayloadButton", "labelTextOverrideField", "labelFontSizeField"}) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(widget(name)->height(), widget(name)->sizeHint().height());
+    }
+    EXPECT_GT(widget("generateButton")->height(), widget("copyImageButton")->height());
+    EXPECT_LT(bottom("actionBar"), top("errorLine"));
+    EXPECT_LT(bottom("errorLine"), top("aboutButton"));
+    // The 20 pixels come equally out of the top and bottom padding.
+    EXPECT_EQ(top("formColumn"), 10);
+    EXPECT_EQ(bottom("aboutButton"), view.height() - 10);
 }
 
 } // namespace

@@ -78,8 +78,14 @@ void SegButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath path = boxPath();
     painter.fillPath(path, fillColour(selected_, palette()));
-    // Keyboard focus thickens the outline; selection alone decides its colour.
-    painter.strokePath(path, QPen(outlineColour(selected_, palette()), hasFocus() ? 2.0 : 1.0));
+    painter.strokePath(path, QPen(outlineColour(selected_, palette()), 1.0));
+    if (hasFocus()) {
+        // The focus ring is the full accent, dark enough to show on the
+        // accent-tinted box of a selected button too.
+        QPainterPath ring;
+        ring.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), CORNER_RADIUS - 0.5, CORNER_RADIUS - 0.5);
+        painter.strokePath(ring, QPen(accentColour(palette()), 2.0));
+    }
 
     const int extent = iconExtent(font());
     const QRect content = rect().adjusted(HORIZONTAL_PADDING, 0, -HORIZONTAL_PADDING, 0);

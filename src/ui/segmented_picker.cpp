@@ -49,7 +49,10 @@ protected:
         painter.setPen(QPen(withOpacity(namedColour(NamedColour::secondary, palette()), 0.6), 1));
         painter.drawPath(path);
         if (hasFocus()) {
-            painter.setPen(QPen(withOpacity(accentColour(palette()), 0.8), 2));
+            // On the accent fill of the chosen segment an accent ring would vanish.
+            const QColor ring = isChecked() ? palette().color(group, QPalette::HighlightedText)
+                                            : withOpacity(accentColour(palette()), 0.8);
+            painter.setPen(QPen(ring, 2));
             painter.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), SEGMENT_RADIUS - 1, SEGMENT_RADIUS - 1);
         }
         painter.setPen(isChecked() ? palette().color(group, QPalette::HighlightedText)

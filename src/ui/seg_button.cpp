@@ -4,6 +4,7 @@
 #include "icon_defaults.h"
 #include "icons.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -70,6 +71,12 @@ QPainterPath SegButton::boxPath() const
     return path;
 }
 
+void SegButton::focusInEvent(QFocusEvent* event)
+{
+    focusRing_.focusIn(event->reason());
+    QAbstractButton::focusInEvent(event);
+}
+
 bool SegButton::hitButton(const QPoint& pos) const { return boxPath().contains(pos); }
 
 void SegButton::paintEvent(QPaintEvent*)
@@ -79,7 +86,7 @@ void SegButton::paintEvent(QPaintEvent*)
     const QPainterPath path = boxPath();
     painter.fillPath(path, fillColour(selected_, palette()));
     painter.strokePath(path, QPen(outlineColour(selected_, palette()), 1.0));
-    if (hasFocus()) {
+    if (focusRing_.shown(hasFocus())) {
         // The focus ring is the full accent, dark enough to show on the
         // accent-tinted box of a selected button too.
         QPainterPath ring;

@@ -4,6 +4,8 @@
 // the click target. The caller owns the selection: the button only runs its
 // action, and the caller sets `selected` again when it redraws.
 
+#include "focus_ring.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QString>
@@ -38,6 +40,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
@@ -46,6 +49,7 @@ private:
     QString systemImage_;
     std::optional<QColor> iconColor_;
     bool selected_;
+    FocusRing focusRing_;
 };
 
 } // namespace kvikods

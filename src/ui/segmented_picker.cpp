@@ -1,7 +1,9 @@
 #include "segmented_picker.h"
 
 #include "colours.h"
+#include "focus_ring.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -27,6 +29,12 @@ public:
     }
 
 protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        focusRing_.focusIn(event->reason());
+        QPushButton::focusInEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -48,7 +56,7 @@ protected:
         painter.fillPath(path, fill);
         painter.setPen(QPen(withOpacity(namedColour(NamedColour::secondary, palette()), 0.6), 1));
         painter.drawPath(path);
-        if (hasFocus()) {
+        if (focusRing_.shown(hasFocus())) {
             // On the accent fill of the chosen segment an accent ring would vanish.
             const QColor ring = isChecked() ? palette().color(group, QPalette::HighlightedText)
                                             : withOpacity(accentColour(palette()), 0.8);
@@ -63,6 +71,7 @@ protected:
 private:
     bool first_;
     bool last_;
+    FocusRing focusRing_;
 };
 
 } // namespace

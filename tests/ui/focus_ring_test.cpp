@@ -1,5 +1,7 @@
 // Keyboard focus must be plain to see on every choice control, chosen or not:
-// after picking with the keys, the user has to know where the focus is.
+// after picking with the keys, the user has to know where the focus is. A
+// focus that did not come from the keyboard draws no ring, or the window's
+// first control would look like a second choice.
 
 #include "ui/seg_button.h"
 #include "ui/segmented_picker.h"
@@ -64,27 +66,48 @@ const FocusCase FOCUS_CASES[] = {
 
 class FocusRing : public ::testing::TestWithParam<FocusCase> {};
 
-TEST_P(FocusRing, standsOutAroundTheWholeControl)
+struct Shown {
+    QImage unfocused;
+    QImage focused;
+    int perimeter;
+};
+
+// The control drawn without focus, then with focus given for `reason`.
+Shown drawFocused(const FocusCase& c, Qt::FocusReason reason)
 {
     QWidget window;
     new QHBoxLayout(&window);
-    QWidget* control = GetParam().build(window);
+    QWidget* control = c.build(window);
     auto* other = new QPushButton(QStringLiteral("cits"), &window);
     window.layout()->addWidget(other);
     window.resize(600, 60);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 
     other->setFocus(Qt::TabFocusReason);
-    const QImage unfocused = control->grab().toImage();
-    control->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(control->hasFocus());
-    const QImage focused = control->grab().toImage();
+    Shown shown{control->grab().toImage(), {}, 2 * (control->width() + control->height())};
+    control->setFocus(reason);
+    EXPECT_TRUE(control->hasFocus());
+    shown.focused = control->grab().toImage();
+    return shown;
+}
 
-    // A ring one pixel wide all round is about the perimeter; ask for half of it.
-    const int perimeter = 2 * (control->width() + control->height());
-    EXPECT_GE(clearlyChangedPixels(unfocused, focused), perimeter / 2);
+TEST_P(FocusRing, standsOutAroundTheWholeControlWhenTheKeyboardBroughtIt)
+{
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        const Shown shown = drawFocused(GetParam(), reason);
+        // A ring one pixel wide all round is about the perimeter; ask for half of it.
+        EXPECT_GE(clearlyChangedPixels(shown.unfocused, shown.focused), shown.perimeter / 2) << reason;
+    }
+}
+
+TEST_P(FocusRing, isNotDrawnForAFocusTheKeyboardDidNotBring)
+{
+    for (Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
+        const Shown shown = drawFocused(GetParam(), reason);
+        EXPECT_EQ(clearlyChangedPixels(shown.unfocused, shown.focused), 0) << reason;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, FocusRing, ::testing::ValuesIn(FOCUS_CASES),

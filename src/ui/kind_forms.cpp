@@ -1,6 +1,7 @@
 #include "kind_forms.h"
 
 #include "colours.h"
+#include "enum_picker.h"
 #include "fonts.h"
 #include "growing_text_edit.h"
 #include "input_rules.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace kvikods {
 
@@ -64,17 +64,6 @@ QWidget* makeRow(QWidget* parent, const char* objectName, int spacing)
 
 QHBoxLayout* rowLayout(QWidget* row) { return static_cast<QHBoxLayout*>(row->layout()); }
 
-template <typename E> int indexOf(E value)
-{
-    const auto& cases = allCases<E>();
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        if (cases[i] == value) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 std::vector<QWidget*> buildWifi(KindForms& forms, QWidget* parent, FormState& state, const Changed& changed)
 {
     forms.ssid = makeField(parent, QStringLiteral("SSID (tīkla nosaukums)"), "ssidField");
@@ -90,22 +79,10 @@ std::vector<QWidget*> buildWifi(KindForms& forms, QWidget* parent, FormState& st
     rowLayout(passwordRow)->addWidget(forms.password, 1);
     rowLayout(passwordRow)->addWidget(forms.showPassword);
 
-    QStringList securities;
-    for (Security security : allCases<Security>()) {
-        securities.append(toQString(std::string(rawValue(security))));
-    }
-    forms.security = new SegmentedPicker(
-        QStringLiteral("Drošība"), securities,
-        [&state, changed](int index) {
-            state.currentSecurity = allCases<Security>()[static_cast<std::size_t>(index)];
-            changed();
-        },
-        parent);
+    forms.security = makeEnumPicker(QStringLiteral("Drošība"), state.currentSecurity, changed,
+                                    QStringLiteral("securitySegment_"), parent);
     forms.security->setObjectName(QStringLiteral("securityPicker"));
     forms.security->setFixedWidth(SECURITY_PICKER_WIDTH);
-    for (int i = 0; i < forms.security->count(); ++i) {
-        forms.security->segment(i)->setObjectName(QStringLiteral("securitySegment_") + securities.at(i));
-    }
 
     forms.hidden = new QCheckBox(QStringLiteral("Tīkls ir paslēpts (Hidden)"), parent);
     forms.hidden->setObjectName(QStringLiteral("hiddenCheckBox"));
@@ -249,7 +226,7 @@ void KindForms::addTo(QBoxLayout* column) const
 
 void KindForms::refresh(const FormState& state) const
 {
-    const int current = indexOf(state.currentKind);
+    const int current = caseIndex(state.currentKind);
     for (int kind = 0; kind < static_cast<int>(rows.size()); ++kind) {
         for (QWidget* row : rows[static_cast<std::size_t>(kind)]) {
             row->setVisible(kind == current);
@@ -261,7 +238,7 @@ void KindForms::refresh(const FormState& state) const
     syncLineEdit(password, state.password);
     password->setEchoMode(state.showPassword ? QLineEdit::Normal : QLineEdit::Password);
     syncToggle(showPassword, state.showPassword);
-    security->setCurrentIndex(indexOf(state.currentSecurity));
+    showCase(security, state.currentSecurity);
     syncToggle(hidden, state.isHidden);
 
     syncLineEdit(url, state.urlString);

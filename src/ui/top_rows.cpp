@@ -1,6 +1,7 @@
 #include "top_rows.h"
 
 #include "colours.h"
+#include "enum_picker.h"
 #include "fonts.h"
 #include "icon_defaults.h"
 #include "icon_label.h"
@@ -11,7 +12,6 @@
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
-#include <QPushButton>
 
 namespace kvikods {
 
@@ -68,22 +68,10 @@ TopRows TopRows::build(QWidget* parent, FormState& state, const Changed& changed
         rows.kindButtons[i] = button;
     }
 
-    QStringList levels;
-    for (Correction level : allCases<Correction>()) {
-        levels.append(toQString(std::string(rawValue(level))));
-    }
-    rows.correctionPicker = new SegmentedPicker(
-        QStringLiteral("Kļūdu korekcija"), levels,
-        [&state, changed](int index) {
-            state.correctionLevel = allCases<Correction>()[static_cast<std::size_t>(index)];
-            changed();
-        },
-        parent);
+    rows.correctionPicker = makeEnumPicker(QStringLiteral("Kļūdu korekcija"), state.correctionLevel, changed,
+                                           QStringLiteral("correctionSegment_"), parent);
     rows.correctionPicker->setObjectName(QStringLiteral("correctionPicker"));
     rows.correctionPicker->setFixedWidth(CORRECTION_PICKER_WIDTH);
-    for (int i = 0; i < rows.correctionPicker->count(); ++i) {
-        rows.correctionPicker->segment(i)->setObjectName(QStringLiteral("correctionSegment_") + levels.at(i));
-    }
     return rows;
 }
 
@@ -99,12 +87,7 @@ void TopRows::refresh(const FormState& state) const
     for (std::size_t i = 0; i < kindButtons.size(); ++i) {
         kindButtons[i]->setSelected(state.currentKind == KIND_BUTTONS[i].kind);
     }
-    const auto& levels = allCases<Correction>();
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i] == state.correctionLevel) {
-            correctionPicker->setCurrentIndex(static_cast<int>(i));
-        }
-    }
+    showCase(correctionPicker, state.correctionLevel);
 }
 
 } // namespace kvikods

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives the real program on a virtual X display as a user would: types a
+# Drives the real program on a virtual X display as a user would: pastes a
 # network name, presses "Ģenerēt QR", then "Kopēt payload", and reads the X
 # clipboard from another process. The screenshot of the generated code must
 # scan back to the same payload.
@@ -32,8 +32,13 @@ done
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 
+# The network name is pasted: xdotool can only type "ī" by remapping a key for
+# a moment, and under load the program may read the key after it is mapped
+# back, which drops the letter.
+printf '%s' 'Kafejnīca' | xclip -selection clipboard -i
 click "${SSID_FIELD[@]}"
-xdotool type --delay 20 'Kafejnīca'
+xdotool key ctrl+v
+sleep 0.3
 click "${GENERATE_BUTTON[@]}"
 click "${COPY_PAYLOAD_BUTTON[@]}"
 

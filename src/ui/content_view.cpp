@@ -71,7 +71,6 @@ QWidget* buildAboutRow(QWidget* parent, PlainButton*& button)
 ContentView::ContentView(DesktopServices& desktop, QWidget* parent) : QWidget(parent), exports_(desktop)
 {
     auto* root = new QHBoxLayout(this);
-    root_ = root;
     root->setContentsMargins(ROOT_PADDING, ROOT_PADDING, ROOT_PADDING, ROOT_PADDING);
     root->setSpacing(ROOT_SPACING);
 
@@ -173,8 +172,8 @@ void ContentView::resizeEvent(QResizeEvent* event)
     // padding, so the tallest form still gets every control at full height.
     const int overflow = std::max(0, MIN_HEIGHT - event->size().height());
     const int vertical = std::max(0, ROOT_PADDING - (overflow + 1) / 2);
-    if (root_->contentsMargins().top() != vertical) {
-        root_->setContentsMargins(ROOT_PADDING, vertical, ROOT_PADDING, vertical);
+    if (layout()->contentsMargins().top() != vertical) {
+        layout()->setContentsMargins(ROOT_PADDING, vertical, ROOT_PADDING, vertical);
     }
     QWidget::resizeEvent(event);
 }

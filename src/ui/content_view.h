@@ -18,7 +18,6 @@
 #include <QWidget>
 #include <optional>
 
-class QHBoxLayout;
 class QLabel;
 
 namespace kvikods {
@@ -53,7 +52,6 @@ private:
     void refresh();
     void connectExportControls();
 
-    QHBoxLayout* root_ = nullptr;
     FormState state_;
     std::optional<QImage> qrImage_;
     ExportActions exports_;

@@ -1,4 +1,13 @@
+// The main of every test program that needs Qt: fonts, images and widgets
+// need an application object for the whole run.
+
+#ifdef KVIKODS_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,6 +22,6 @@ int main(int argc, char** argv)
     // folder so their fixed-name temporary files cannot meet.
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "kind_forms.h"
 
+#include "case_button.h"
 #include "colours.h"
 #include "enum_picker.h"
 #include "fonts.h"
@@ -131,18 +132,9 @@ std::vector<QWidget*> buildPhone(KindForms& forms, QWidget* parent, FormState& s
     }};
     QWidget* selector = makeRow(parent, "phoneModeSelector", 8);
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        const ModeButton entry = modes[i];
-        auto* button = new SegButton(
-            toQString(std::string(rawValue(entry.mode))), QLatin1String(entry.symbol),
-            state.currentPhoneMode == entry.mode,
-            [&state, changed, mode = entry.mode] {
-                state.currentPhoneMode = mode;
-                changed();
-            },
-            std::nullopt, selector);
-        button->setObjectName(QLatin1String(entry.objectName));
-        followPalette(button,
-                      [button, colour = entry.colour] { button->setIconColor(namedColour(colour, button->palette())); });
+        const ModeButton& entry = modes[i];
+        SegButton* button = makeCaseButton(entry.mode, state.currentPhoneMode, changed, entry.symbol, entry.colour,
+                                           entry.objectName, selector);
         rowLayout(selector)->addWidget(button, 0, Qt::AlignVCenter);
         forms.phoneModeButtons[i] = button;
     }

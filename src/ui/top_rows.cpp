@@ -1,14 +1,13 @@
 #include "top_rows.h"
 
+#include "case_button.h"
 #include "colours.h"
 #include "enum_picker.h"
 #include "fonts.h"
 #include "icon_defaults.h"
 #include "icon_label.h"
-#include "palette_follower.h"
 #include "seg_button.h"
 #include "segmented_picker.h"
-#include "text_convert.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
@@ -52,18 +51,8 @@ TopRows TopRows::build(QWidget* parent, FormState& state, const Changed& changed
     kinds->setSpacing(8);
     for (std::size_t i = 0; i < KIND_BUTTONS.size(); ++i) {
         const KindButton& entry = KIND_BUTTONS[i];
-        const QRKind kind = entry.kind;
-        auto* button = new SegButton(
-            toQString(std::string(rawValue(kind))), QLatin1String(entry.symbol), state.currentKind == kind,
-            [&state, changed, kind] {
-                state.currentKind = kind;
-                changed();
-            },
-            std::nullopt, rows.kindSelector);
-        button->setObjectName(QLatin1String(entry.objectName));
-        // The shade depends on the palette, so it is chosen again when the palette changes.
-        const NamedColour colour = entry.colour;
-        followPalette(button, [button, colour] { button->setIconColor(namedColour(colour, button->palette())); });
+        SegButton* button = makeCaseButton(entry.kind, state.currentKind, changed, entry.symbol, entry.colour,
+                                           entry.objectName, rows.kindSelector);
         kinds->addWidget(button, 0, Qt::AlignVCenter);
         rows.kindButtons[i] = button;
     }

@@ -119,14 +119,4 @@ void SegmentedPicker::setCurrentIndex(int index)
     }
 }
 
-int SegmentedPicker::currentIndex() const
-{
-    for (int i = 0; i < count(); ++i) {
-        if (segment(i)->isChecked()) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 } // namespace kvikods

@@ -18,7 +18,6 @@ public:
                     QWidget* parent = nullptr);
 
     void setCurrentIndex(int index);
-    int currentIndex() const;
     QPushButton* segment(int index) const { return segments_.at(static_cast<std::size_t>(index)); }
     int count() const { return static_cast<int>(segments_.size()); }
 

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QVBoxLayout>
 
@@ -50,12 +49,6 @@ std::unique_ptr<QMainWindow> makeMainWindow(DesktopServices& desktop)
 
 KvikodsApp::KvikodsApp()
 {
-    // Before any widget, so that every context menu and dialog button is Latvian.
-    if (qtTranslator_.load(QStringLiteral("qtbase_lv"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&qtTranslator_);
-    }
-
     QCoreApplication::setApplicationName(processName());
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Window titles show the product's name.

@@ -4,7 +4,8 @@
 // window sizer behind it) and the delegate that gives it its menu.
 // Needs a QApplication; make it before any widget exists.
 
-#include <QTranslator>
+#include "latvian_locale.h"
+
 #include <memory>
 
 class QMainWindow;
@@ -28,7 +29,7 @@ public:
     QMainWindow& mainWindow() { return *window_; }
 
 private:
-    QTranslator qtTranslator_;
+    LatvianLocale latvian_;
     // The main view's dialogs, clipboard and printing; outlives the window.
     std::unique_ptr<DesktopServices> desktop_;
     std::unique_ptr<QMainWindow> window_;

@@ -1,5 +1,7 @@
 #include "save_dialog.h"
 
+#include "file_list_details.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -28,6 +30,7 @@ std::unique_ptr<QFileDialog> makeSaveDialog(const SaveRequest& request, QWidget*
     dialog->setDefaultSuffix(request.defaultSuffix);
     dialog->selectFile(QString(request.suggestedName).replace(QLatin1Char('/'), QLatin1Char('_')));
     dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    useLatvianFileList(*dialog);
     return dialog;
 }
 

@@ -52,7 +52,7 @@ TEST_P(QtTranslationTest, ComesOutLatvian)
 INSTANTIATE_TEST_SUITE_P(
     QtStrings, QtTranslationTest,
     ::testing::Values(QtString{"QLineEdit", "&Undo", "&Atsaukt"},
-                      QtString{"QLineEdit", "Select All", "Izvēlēties visu"},
+                      QtString{"QLineEdit", "Select All", "Iezīmēt visu"},
                       QtString{"QPlatformTheme", "Cancel", "Atcelt"},
                       QtString{"QPlatformTheme", "Save", "Saglabāt"}));
 

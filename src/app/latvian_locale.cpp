@@ -1,0 +1,31 @@
+#include "latvian_locale.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace kvikods {
+
+LatvianLocale::LatvianLocale()
+{
+    // Payloads and SVG numbers never go through QLocale, so this changes only
+    // what the user reads.
+    QLocale::setDefault(QLocale(QLocale::Latvian, QLocale::Latvia));
+
+    if (qtCatalogue_.load(QStringLiteral("qtbase_lv"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtCatalogue_);
+    }
+    // Installed last, so it is asked first.
+    if (gapsCatalogue_.load(QStringLiteral(":/kvikods/translations/kvikods_qt_lv.qm"))) {
+        QCoreApplication::installTranslator(&gapsCatalogue_);
+    }
+}
+
+LatvianLocale::~LatvianLocale()
+{
+    // The translators take themselves out as they go; the locale goes back
+    // to the system's, as before.
+    QLocale::setDefault(QLocale::system());
+}
+
+} // namespace kvikods

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -158,6 +159,29 @@ TEST_F(FileDialog, ShowsOnlyLatvian)
         texts.push_back({action->text(), QStringLiteral("QAction ") + action->objectName()});
     }
     EXPECT_EQ(nonLatvian(texts, fileNames()), "");
+}
+
+TEST_F(FileDialog, DetailColumnsAreNotCutAtTheFirstSize)
+{
+    QTreeView* view = detailView();
+    ASSERT_TRUE(view->isVisible());
+    const QHeaderView* header = view->header();
+    const QAbstractItemModel* model = view->model();
+    // Qt elides a title or cell that has less room than its text and the
+    // style's margins on either side.
+    constexpr int HEADER_MARGINS = 8;
+    constexpr int CELL_MARGINS = 6;
+    for (const int column : {1, 2, 3}) {
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        SCOPED_TRACE(title.toStdString());
+        ASSERT_FALSE(header->isSectionHidden(column));
+        const int width = header->sectionSize(column);
+        EXPECT_GE(width, header->fontMetrics().horizontalAdvance(title) + HEADER_MARGINS);
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            const QString cell = model->data(model->index(row, column, view->rootIndex())).toString();
+            EXPECT_GE(width, view->fontMetrics().horizontalAdvance(cell) + CELL_MARGINS) << cell.toStdString();
+        }
+    }
 }
 
 TEST_F(FileDialog, AsksInLatvianBeforeReplacingAFile)

@@ -22,6 +22,10 @@ int main(int argc, char** argv)
     // folder so their fixed-name temporary files cannot meet.
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // Qt's file dialog keeps its folder history and column widths in the
+    // config folder; a test must neither read the user's nor leave its own.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,7 +4,7 @@
 #include "app_windows.h"
 #include "edit_commands.h"
 #include "main_menu.h"
-#include "process_name.h"
+#include "product_name.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -38,7 +38,7 @@ void AppDelegate::buildLatvianMenus()
     }
     // The menu may outlive the delegate; its items then do nothing.
     std::unique_ptr<QMenuBar> bar = buildLatvianMenuBar(
-        processName(), [self = QPointer<AppDelegate>(this)](MenuCommand command) {
+        QString::fromLatin1(PRODUCT_NAME), [self = QPointer<AppDelegate>(this)](MenuCommand command) {
             if (self != nullptr) {
                 self->run(command);
             }

@@ -4,6 +4,7 @@
 #include "app_delegate.h"
 #include "minimum_size_guard.h"
 #include "process_name.h"
+#include "product_name.h"
 #include "window_size.h"
 #include "window_sizer.h"
 
@@ -40,6 +41,7 @@ std::unique_ptr<QMainWindow> makeMainWindow(DesktopServices& desktop)
     new WindowSizer(WINDOW_MIN_WIDTH, WINDOW_MIN_HEIGHT, WINDOW_DEFAULT_WIDTH,
                     WINDOW_DEFAULT_HEIGHT, content);
 
+    window->setWindowTitle(QString::fromLatin1(PRODUCT_NAME));
     window->setCentralWidget(content);
     new MinimumSizeGuard(*window);
     return window;
@@ -51,8 +53,9 @@ KvikodsApp::KvikodsApp()
 {
     QCoreApplication::setApplicationName(processName());
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
-    // Window titles show the product's name.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kvikods"));
+    // No display name: on X11 Qt would append it to every window's title,
+    // and the About window is titled "Par programmu" alone. The main window
+    // carries the name itself.
 
     registerAppResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvikods/kvikods.svg")));

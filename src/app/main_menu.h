@@ -1,5 +1,5 @@
 #pragma once
-// The Latvian main menu: the application menu, titled with the process name,
+// The Latvian main menu: the application menu, titled with the product's name,
 // and the edit menu "Rediģēt", whose top-level item is hidden so that only its
 // shortcuts are in effect. Each item reports its command through `run`.
 

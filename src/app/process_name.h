@@ -4,7 +4,7 @@
 
 namespace kvikods {
 
-// The file name of the running executable, which titles the application menu.
+// The file name of the running executable, which Qt takes as the application name.
 QString processName();
 
 } // namespace kvikods

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KvikodsAppTest, NamesTheApplication)
 {
     EXPECT_EQ(QCoreApplication::applicationName(), "test_app");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Kvikods");
+    EXPECT_EQ(app.mainWindow().windowTitle(), "Kvikods");
+    // Without a display name of its own, Qt adds nothing to window titles.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 }
 
 TEST_F(KvikodsAppTest, IconIsTheQrGlyph)

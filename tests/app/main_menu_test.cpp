@@ -25,8 +25,9 @@ struct ExpectedItem {
 
 const ExpectedItem SEPARATOR{nullptr, {}};
 
-// The test program's own name titles the application menu.
-const char* const PROCESS_NAME = "test_app";
+// The product's name titles the application menu, not the process's
+// lower-case file name (here "test_app").
+const char* const MENU_TITLE = "Kvikods";
 
 const std::vector<ExpectedItem> APPLICATION_MENU = {
     {"Par programmu", {}},
@@ -78,7 +79,7 @@ void expectLatvianMenu(QMainWindow& window)
     const QList<QAction*> tops = bar->actions();
     ASSERT_EQ(tops.size(), 2);
     EXPECT_TRUE(tops[0]->isVisible());
-    expectMenu(tops[0], QString::fromUtf8(PROCESS_NAME), APPLICATION_MENU);
+    expectMenu(tops[0], QString::fromUtf8(MENU_TITLE), APPLICATION_MENU);
     EXPECT_FALSE(tops[1]->isVisible());
     expectMenu(tops[1], QStringLiteral("Rediģēt"), EDIT_MENU);
     EXPECT_EQ(window.findChildren<QMenuBar*>().size(), 1);

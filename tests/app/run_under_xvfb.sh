@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display and checks its main window:
 # the content frame is 1150 x 600 below the menu bar, centred on the screen,
-# the window cannot be made smaller, and Ctrl+Q ends the program cleanly.
+# the window cannot be made smaller, the titles the window manager shows are
+# "Kvikods" and, for the About window, "Par programmu" alone, and Ctrl+Q
+# ends the program cleanly.
 # Leaves a screenshot of the screen at the given path.
 #
 #   run_under_xvfb.sh KVIKODS_BINARY SCREENSHOT.png
@@ -13,6 +15,9 @@ CONTENT_W=1150
 CONTENT_H=600
 # The one-row menu bar above the content; its height follows the font.
 MENU_MAX=60
+# A point inside the About button, relative to the window; the layout is
+# fixed at 1150 x 600, so it stays put.
+ABOUT_BUTTON=(95 599)
 
 if [ "${1:-}" != "--inside" ]; then
     [ $# -eq 2 ] || { echo "usage: $0 KVIKODS_BINARY SCREENSHOT.png" >&2; exit 2; }
@@ -49,6 +54,17 @@ geometry
 echo "after asking for 800x400: ${WIDTH}x${HEIGHT}"
 [ "$WIDTH" -ge "$CONTENT_W" ] && [ "$HEIGHT" -ge $((CONTENT_H + menu)) ] \
     || fail "the window shrank to ${WIDTH}x${HEIGHT}"
+
+# The titles as the window manager reads them, not as Qt keeps them.
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Kvikods" ] || fail "main window titled [$title]"
+xdotool mousemove --window "$window" "${ABOUT_BUTTON[@]}" click 1
+about=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^Par programmu" | head -n 1) \
+    || fail "the About window did not open"
+title=$(xdotool getwindowname "$about")
+[ "$title" = "Par programmu" ] || fail "About window titled [$title]"
+xdotool windowfocus --sync "$about"
+xdotool key --clearmodifiers Escape
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+q

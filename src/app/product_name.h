@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kvikods {
+
+// The product's name as the user reads it: it titles the main window and the
+// application menu. The process itself is named in lower case.
+inline constexpr char PRODUCT_NAME[] = "Kvikods";
+
+} // namespace kvikods

@@ -25,11 +25,6 @@ constexpr std::array<bool, 128> makeQueryAllowedTable()
 }
 constexpr auto QUERY_ALLOWED = makeQueryAllowedTable();
 
-bool isNewline(char32_t c)
-{
-    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
 template <typename InClass>
 std::string trimWith(std::string_view text, InClass inClass)
 {
@@ -52,6 +47,11 @@ std::string trimWith(std::string_view text, InClass inClass)
 }
 
 } // namespace
+
+bool isNewline(char32_t c)
+{
+    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
 
 bool isWhitespace(char32_t c)
 {

@@ -10,7 +10,9 @@ namespace kvikods {
 
 // Space U+0020, tab U+0009 and every other Unicode space separator (Zs).
 bool isWhitespace(char32_t c);
-// Whitespace plus U+000A..U+000D, U+0085, U+2028 and U+2029.
+// U+000A..U+000D, U+0085, U+2028 and U+2029: each one ends a line.
+bool isNewline(char32_t c);
+// Whitespace plus the newlines.
 bool isWhitespaceOrNewline(char32_t c);
 // ASCII letters, digits and -._~!$&'()*+,;=:@/?
 bool isQueryAllowed(char32_t c);

@@ -1,5 +1,7 @@
 #include "caption_layout.h"
 
+#include "compose/text_classes.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QRectF>
@@ -33,12 +35,32 @@ QFont captionFont(double fontSize)
     return font;
 }
 
+QString captionLines(const QString& text)
+{
+    QString lines;
+    lines.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // Every newline is in the Basic Multilingual Plane, so a surrogate
+        // is never one.
+        if (!isNewline(c.unicode())) {
+            lines.append(c);
+            continue;
+        }
+        lines.append(QLatin1Char('\n'));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            ++i;
+        }
+    }
+    return lines;
+}
+
 QSizeF captionSize(const QString& text, const QFont& font)
 {
     const QFontMetricsF metrics(font);
     // A rectangle far larger than any caption, so nothing wraps or is cut.
     const QRectF unbounded(0.0, 0.0, 1.0e6, 1.0e6);
-    return metrics.boundingRect(unbounded, CAPTION_TEXT_FLAGS, text).size();
+    return metrics.boundingRect(unbounded, CAPTION_TEXT_FLAGS, captionLines(text)).size();
 }
 
 int captionBandHeight(const QSizeF& block)

@@ -10,13 +10,18 @@ namespace kvikods {
 // White space between the image and the caption block, and below the block.
 inline constexpr int CAPTION_MARGIN = 6;
 
-// Lines break at line feeds only and tabs expand; lines start at the block's left.
+// Tabs expand; lines start at the block's left. Qt breaks lines at a line
+// feed, so the caption is drawn as captionLines gives it.
 inline constexpr int CAPTION_TEXT_FLAGS = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+
+// The caption with each line break as one line feed: CR LF, and every other
+// newline that compose trims (a lone CR, U+0085, U+2028, U+2029...).
+QString captionLines(const QString& text);
 
 // The system font, regular, at `fontSize` pixels rounded to a whole pixel (at least 1).
 QFont captionFont(double fontSize);
 
-// Width of the widest line and height of all lines together.
+// Width of the widest line and height of all lines together, as drawn.
 QSizeF captionSize(const QString& text, const QFont& font);
 
 // The tallest caption block drawn. A caption with more lines than fit is cut

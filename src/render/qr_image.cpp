@@ -154,7 +154,7 @@ QImage drawLabelBelow(const QImage& image, const QString& text, double fontSize)
     // The block keeps its natural size: a wider caption starts left of the
     // canvas and is cut equally at both edges.
     const QRectF block(QPointF((width - box.width()) / 2.0, height + CAPTION_MARGIN), box);
-    painter.drawText(block, CAPTION_TEXT_FLAGS | Qt::TextDontClip, text);
+    painter.drawText(block, CAPTION_TEXT_FLAGS | Qt::TextDontClip, captionLines(text));
     return canvas;
 }
 

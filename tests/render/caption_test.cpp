@@ -145,5 +145,36 @@ TEST_F(Caption, lineBreakAddsALineToTheBand)
     EXPECT_TRUE(inkIn(twoLines, middle, twoLines.height()).any());
 }
 
+// Every line break a user can paste into the caption field.
+struct LineBreakCase {
+    const char* name;
+    QString lineBreak;
+};
+
+void PrintTo(const LineBreakCase& c, std::ostream* os) { *os << c.name; }
+
+const LineBreakCase LINE_BREAK_CASES[] = {
+    {"carriageReturnLineFeed", QStringLiteral("\r\n")},
+    {"carriageReturn", QStringLiteral("\r")},
+    {"nextLine", QString(QChar(0x0085))},
+    {"lineSeparator", QString(QChar(0x2028))},
+    {"paragraphSeparator", QString(QChar(0x2029))},
+    {"verticalTab", QStringLiteral("\v")},
+    {"formFeed", QStringLiteral("\f")},
+};
+
+class CaptionLineBreak : public Caption, public testing::WithParamInterface<LineBreakCase> {};
+
+TEST_P(CaptionLineBreak, startsANewLineAsALineFeedDoes)
+{
+    const QImage withLineFeed = drawLabelBelow(code, QStringLiteral("Rinda ā\nRinda ģ"), 18);
+    const QImage result = drawLabelBelow(code, QStringLiteral("Rinda ā") + GetParam().lineBreak + QStringLiteral("Rinda ģ"), 18);
+    EXPECT_EQ(result.size(), withLineFeed.size());
+    EXPECT_EQ(result, withLineFeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, CaptionLineBreak, testing::ValuesIn(LINE_BREAK_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace kvikods

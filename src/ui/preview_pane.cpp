@@ -162,6 +162,8 @@ PreviewPane PreviewPane::build(QWidget* parent, std::function<void()> onDragStar
     stack->setContentsMargins(0, 0, 0, 0);
     preview.image = new QrImageView(std::move(onDragStart), preview.box);
     preview.image->setObjectName(QStringLiteral("previewImage"));
+    // What a screen reader says when it reaches the picture.
+    preview.image->setAccessibleName(QStringLiteral("QR kods"));
     preview.placeholder = buildPlaceholder(preview.box);
     stack->addWidget(preview.image);
     stack->addWidget(preview.placeholder);

@@ -1,6 +1,9 @@
 #include "growing_text_edit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +19,8 @@ GrowingTextEdit::GrowingTextEdit(int minLines, int maxLines, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The text lies on the panel that event() paints, as a one-line field's does.
+    viewport()->setAutoFillBackground(false);
     connect(document(), &QTextDocument::contentsChanged, this, &GrowingTextEdit::fitHeight);
     fitHeight();
 }
@@ -35,6 +40,26 @@ QString GrowingTextEdit::typedText() const
 }
 
 void GrowingTextEdit::setTypedText(const QString& text) { setPlainText(text); }
+
+bool GrowingTextEdit::event(QEvent* event)
+{
+    // The scroll area paints only its frame here; the text is the viewport's.
+    if (event->type() != QEvent::Paint) {
+        return QTextEdit::event(event);
+    }
+    QPainter painter(this);
+    // The same panel and frame that QLineEdit draws for itself.
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    if (isReadOnly()) {
+        panel.state |= QStyle::State_ReadOnly;
+    }
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    return true;
+}
 
 void GrowingTextEdit::resizeEvent(QResizeEvent* event)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // A plain-text field that grows with its content between a minimum and a
 // maximum number of lines and scrolls beyond the maximum. Tab moves the focus
-// on, as in the single-line fields around it.
+// on, and its frame is drawn as a one-line field's (rounded in most styles),
+// as in the single-line fields around it.
 
 #include <QString>
 #include <QTextEdit>
@@ -19,6 +20,7 @@ public:
     void setTypedText(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -109,6 +109,40 @@ TEST_F(ContentViewTest, EveryControlHasALatvianAccessibleName)
     EXPECT_EQ(widget("generateButton")->accessibleName(), QStringLiteral("Ģenerēt QR"));
 }
 
+// The four corners of a field as drawn, a few pixels square.
+std::vector<QImage> cornersOf(QWidget* field)
+{
+    constexpr int SIDE = 4;
+    const QImage image = field->grab().toImage();
+    const int right = image.width() - SIDE;
+    const int bottom = image.height() - SIDE;
+    return {image.copy(0, 0, SIDE, SIDE), image.copy(right, 0, SIDE, SIDE), image.copy(0, bottom, SIDE, SIDE),
+            image.copy(right, bottom, SIDE, SIDE)};
+}
+
+// The multi-line fields have the one-line fields' rounded corners.
+struct MultiLineCase {
+    const char* field;
+    std::vector<const char*> clicksToShowIt;
+    friend void PrintTo(const MultiLineCase& c, std::ostream* out) { *out << c.field; }
+};
+
+class MultiLineField : public ContentViewTest, public ::testing::WithParamInterface<MultiLineCase> {};
+
+TEST_P(MultiLineField, HasTheCornersOfAOneLineField)
+{
+    for (const char* button : GetParam().clicksToShowIt) {
+        click(button);
+    }
+    ASSERT_TRUE(shown(GetParam().field));
+    EXPECT_EQ(cornersOf(widget(GetParam().field)), cornersOf(widget("ssidField")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, MultiLineField,
+                         ::testing::Values(MultiLineCase{"plainTextEdit", {"kindButton_text"}},
+                                           MultiLineCase{"smsBodyEdit", {"kindButton_telSms", "phoneModeButton_sms"}}),
+                         [](const auto& info) { return std::string(info.param.field); });
+
 // Tab follows reading order: down the column, left to right within a row.
 class TabOrder : public ContentViewTest, public ::testing::WithParamInterface<const char*> {};
 

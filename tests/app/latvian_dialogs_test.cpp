@@ -7,6 +7,7 @@
 #include "platform/save_dialog.h"
 #include "visible_texts.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -233,18 +235,59 @@ TEST_F(LatvianDialogs, AlertShowsOnlyLatvian)
     EXPECT_EQ(nonLatvian(texts), "");
 }
 
-// The text fields' context menus, built as Qt builds them on a right click.
+// What a right click on a text field shows: the menu Qt builds and opens
+// itself, with each item as "words<tab>key".
+struct MenuSeen {
+    std::vector<ShownText> texts;
+    QStringList items;
+};
+
+QString itemWithKeyText(const QAction* item)
+{
+    // Some menus write the key into the text, others set it as a shortcut.
+    const QString key = item->shortcut().toString(QKeySequence::NativeText);
+    return key.isEmpty() ? item->text() : item->text() + QLatin1Char('\t') + key;
+}
+
+MenuSeen rightClickMenu(QWidget* field)
+{
+    MenuSeen seen;
+    // Some fields open the menu with exec(), which returns only once it closes.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&seen, &poll] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        poll.stop();
+        seen.texts = menuTexts(menu);
+        for (const QAction* item : menu->actions()) {
+            seen.items << itemWithKeyText(item);
+        }
+        menu->close();
+    });
+    poll.start(20);
+    field->show();
+    // A scrolling field takes the click on its viewport.
+    auto* area = qobject_cast<QAbstractScrollArea*>(field);
+    QWidget* clicked = area != nullptr ? area->viewport() : field;
+    const QPoint inside = clicked->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, clicked->mapToGlobal(inside));
+    QApplication::sendEvent(clicked, &rightClick);
+    (void)QTest::qWaitFor([&seen] { return !seen.items.isEmpty(); }, 2000); // the caller checks
+    return seen;
+}
+
 struct TextField {
     const char* name;
-    std::function<std::unique_ptr<QMenu>()> contextMenu;
+    std::function<std::unique_ptr<QWidget>()> make;
     friend void PrintTo(const TextField& field, std::ostream* out) { *out << field.name; }
 };
 
 class ContextMenu : public LatvianDialogs, public ::testing::WithParamInterface<TextField> {};
 
-// The Edit menu item that does what a context-menu item does. Qt writes each
-// context-menu item's key after a tab, which tells the items apart.
-// Delete has no key there; it is the item after Paste.
+// The Edit menu item that does what a context-menu item does, told apart by
+// its key. Delete has no key there; it is the item after Paste.
 const std::vector<std::pair<QKeySequence::StandardKey, QString>> EDIT_ITEM_FOR_KEY = {
     {QKeySequence::Undo, "Atsaukt"},  {QKeySequence::Redo, "Atcelt atsaukšanu"},
     {QKeySequence::Cut, "Izgriezt"},  {QKeySequence::Copy, "Kopēt"},
@@ -255,24 +298,24 @@ const std::vector<std::pair<QKeySequence::StandardKey, QString>> EDIT_ITEM_FOR_K
 // The item's words, without the mnemonic's '&' and the key after the tab.
 QString itemWords(QString text) { return text.remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0); }
 
-const QAction* itemWithKey(const QMenu& menu, QKeySequence::StandardKey key)
+QString itemWithKey(const QStringList& items, QKeySequence::StandardKey key)
 {
     const bool afterPaste = key == QKeySequence::UnknownKey;
     const QString keyText = QKeySequence(afterPaste ? QKeySequence::Paste : key).toString(QKeySequence::NativeText);
-    const QList<QAction*> items = menu.actions();
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (items[i]->text().section(QLatin1Char('\t'), 1) == keyText) {
+        if (items[i].section(QLatin1Char('\t'), 1) == keyText) {
             return afterPaste ? items.value(i + 1) : items[i];
         }
     }
-    return nullptr;
+    return {};
 }
 
 TEST_P(ContextMenu, ShowsOnlyLatvianInTheEditMenusWords)
 {
-    const std::unique_ptr<QMenu> menu = GetParam().contextMenu();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(nonLatvian(menuTexts(menu.get())), "");
+    const std::unique_ptr<QWidget> field = GetParam().make();
+    const MenuSeen menu = rightClickMenu(field.get());
+    ASSERT_FALSE(menu.items.isEmpty()) << "no context menu opened";
+    EXPECT_EQ(nonLatvian(menu.texts), "");
 
     // The words come from the Edit menu itself, not from a copy of them.
     const std::unique_ptr<QMenuBar> bar = buildLatvianMenuBar(QStringLiteral("Kvikods"), [](MenuCommand) {});
@@ -283,26 +326,23 @@ TEST_P(ContextMenu, ShowsOnlyLatvianInTheEditMenusWords)
     for (const auto& [key, words] : EDIT_ITEM_FOR_KEY) {
         SCOPED_TRACE(words.toStdString());
         ASSERT_TRUE(editWords.contains(words));
-        const QAction* item = itemWithKey(*menu, key);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(itemWords(item->text()).toStdString(), words.toStdString());
+        const QString item = itemWithKey(menu.items, key);
+        ASSERT_FALSE(item.isEmpty()) << menu.items.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(itemWords(item).toStdString(), words.toStdString());
     }
 }
 
 template <typename Field>
-std::function<std::unique_ptr<QMenu>()> contextMenuOf()
+std::function<std::unique_ptr<QWidget>()> make()
 {
-    return [] {
-        static Field field;
-        return std::unique_ptr<QMenu>(field.createStandardContextMenu());
-    };
+    return [] { return std::make_unique<Field>(); };
 }
 
+// The program's own fields, and the number fields of the print dialog.
 INSTANTIATE_TEST_SUITE_P(
     Fields, ContextMenu,
-    ::testing::Values(TextField{"LineEdit", contextMenuOf<QLineEdit>()},
-                      TextField{"TextEdit", contextMenuOf<QTextEdit>()},
-                      TextField{"PlainTextEdit", contextMenuOf<QPlainTextEdit>()}),
+    ::testing::Values(TextField{"LineEdit", make<QLineEdit>()}, TextField{"TextEdit", make<QTextEdit>()},
+                      TextField{"PlainTextEdit", make<QPlainTextEdit>()}, TextField{"SpinBox", make<QSpinBox>()}),
     [](const ::testing::TestParamInfo<TextField>& info) { return info.param.name; });
 
 } // namespace

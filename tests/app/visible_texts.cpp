@@ -220,7 +220,7 @@ const QStringList LATVIAN_ASCII_WORDS = {
     "apgabalu", "apgabalus", "atdalot", "defise",    "diviem",     "druka",     "gar",
     "garo",     "ir",       "jau",      "komatiem",  "kopijas",    "kuriem",    "lappusi",
     "malu",     "pa",       "salikt",   "starp",     "to",         "tos",       "un",
-    "vai",      "visas",
+    "vai",      "visas",    "pielikt",  "soli",
 };
 
 bool isAsciiLetters(const QString& word)

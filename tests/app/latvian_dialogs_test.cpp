@@ -97,7 +97,7 @@ protected:
     void SetUp() override
     {
         // The test runs under the C locale; the program must not depend on it.
-        ASSERT_NE(QLocale::system().language(), QLocale::Latvian);
+        ASSERT_NE(QLocale::system().language(), QLocale::Latvian) << "run it with LC_ALL=C, as ctest does";
     }
 
     LatvianLocale latvian;

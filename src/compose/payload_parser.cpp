@@ -112,16 +112,17 @@ std::optional<FormState> urlForm(std::string_view payload, FormState form)
     return form;
 }
 
-// ZXing drops a "?" part of a number, and reads "," as a second number and
-// ";" as a relay, none of which the one number field can hold.
-bool isPlainNumber(std::string_view number)
+// ZXing drops a "?" part of a number, and in an SMS reads "," as a second
+// number and ";" as a relay, none of which the one number field can hold.
+bool isPlainNumber(std::string_view number, PhoneMode mode)
 {
-    return isRequiredOneLine(number) && number.find_first_of("?,;") == std::string_view::npos;
+    return isRequiredOneLine(number) &&
+           number.find_first_of(mode == PhoneMode::tel ? "?" : "?,;") == std::string_view::npos;
 }
 
 std::optional<FormState> phoneForm(std::string_view number, std::string body, PhoneMode mode, FormState form)
 {
-    if (!isPlainNumber(number) || !fitsTextArea(body)) return std::nullopt;
+    if (!isPlainNumber(number, mode) || !fitsTextArea(body)) return std::nullopt;
     form.currentKind = QRKind::telSms;
     form.currentPhoneMode = mode;
     form.phoneNumber = std::string(number);

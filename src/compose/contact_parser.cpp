@@ -63,14 +63,6 @@ std::optional<ParamReading> readParams(const std::vector<std::string>& params)
     return reading;
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<std::string> decodeQuotedPrintable(std::string_view encoded)
 {
     std::string decoded;
@@ -80,8 +72,8 @@ std::optional<std::string> decodeQuotedPrintable(std::string_view encoded)
             continue;
         }
         if (i + 2 >= encoded.size()) return std::nullopt;
-        const int high = hexValue(encoded[i + 1]);
-        const int low = hexValue(encoded[i + 2]);
+        const int high = hexDigitValue(encoded[i + 1]);
+        const int low = hexDigitValue(encoded[i + 2]);
         if (high < 0 || low < 0) return std::nullopt;
         decoded += static_cast<char>(high * 16 + low);
         i += 2;

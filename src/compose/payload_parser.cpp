@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace kvikods {
 
@@ -136,14 +135,6 @@ std::optional<FormState> telForm(std::string_view payload, FormState form)
     return phoneForm(payload.substr(4), {}, PhoneMode::tel, std::move(form));
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // A body the builder could have written, decoded. "+" reads as a space to
 // some phones and as a plus to others, "&" starts another parameter, and a
 // raw character outside the query class is read differently from phone to
@@ -155,8 +146,8 @@ std::optional<std::string> decodeSmsBody(std::string_view encoded)
         const char c = encoded[i];
         if (c == '%') {
             if (i + 2 >= encoded.size()) return std::nullopt;
-            const int high = hexValue(encoded[i + 1]);
-            const int low = hexValue(encoded[i + 2]);
+            const int high = detail::hexDigitValue(encoded[i + 1]);
+            const int low = detail::hexDigitValue(encoded[i + 2]);
             if (high < 0 || low < 0) return std::nullopt;
             body += static_cast<char>(high * 16 + low);
             i += 2;

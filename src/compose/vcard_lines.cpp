@@ -83,8 +83,10 @@ std::optional<std::vector<PhysicalLine>> physicalLines(std::string_view text)
 
 std::optional<std::vector<CardProperty>> splitCardLines(std::string_view text)
 {
-    const auto lines = physicalLines(text);
+    auto lines = physicalLines(text);
     if (!lines) return std::nullopt;
+    // Blank lines after the card carry nothing.
+    while (!lines->empty() && lines->back().text.empty()) lines->pop_back();
 
     std::vector<CardProperty> properties;
     std::string current;

@@ -289,7 +289,7 @@ const PayloadRow CONTACT_ROWS[] = {
          s.vEmail = "anna@koks.lv";
          s.vURL = "https://koks.lv";
      }},
-    {"LowerCaseNamesAndLineFeeds", "begin:vcard\nversion:3.0\nn:Ozols;Jānis;;;\nfn:Jānis Ozols\nend:vcard\n",
+    {"LowerCaseNamesAndLineFeeds", "begin:vcard\nversion:3.0\nn:Ozols;Jānis;;;\nfn:Jānis Ozols\nend:vcard\n\n",
      QRKind::contact,
      [](FormState& s) {
          s.vFirstName = "Jānis";
@@ -334,6 +334,7 @@ const PayloadRow CONTACT_ROWS[] = {
     {"UnknownVersionIsText", "BEGIN:VCARD\r\nVERSION:5.0\r\nN:Ozols;;;;\r\nEND:VCARD"},
     // vCard 2.1 keeps the space of a folded line, ZXing drops it.
     {"VCard21FoldedIsText", "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Ozols;Jā\r\n nis\r\nEND:VCARD"},
+    {"BlankLineInsideIsText", card("N:Ozols;;;;\r\n\r\nTEL:1\r\n")},
     {"LoneCarriageReturnIsText", card("N:Ozols;;;;\rTEL:1\r\n")},
     // ZXing joins a folded line only after CR LF, and never in quoted-printable.
     {"FoldedAfterBareLineFeedIsText", "BEGIN:VCARD\nVERSION:3.0\nN:Ozols;Jā\n nis;;;\nEND:VCARD"},

@@ -42,6 +42,8 @@ std::unique_ptr<QMainWindow> makeMainWindow(DesktopServices& desktop)
                     WINDOW_DEFAULT_HEIGHT, content);
 
     window->setCentralWidget(content);
+    // An image dropped anywhere on the window, margins included, opens as a code.
+    view->takeImageDrops(window.get());
     new MinimumSizeGuard(*window);
     return window;
 }

@@ -30,6 +30,7 @@ const char* const PROCESS_NAME = "test_app";
 
 const std::vector<ExpectedItem> APPLICATION_MENU = {
     {"Par programmu", {}},
+    {"Atvērt attēlu ar QR…", QKeySequence(Qt::CTRL | Qt::Key_O)},
     SEPARATOR,
     {"Slēpt", QKeySequence(Qt::CTRL | Qt::Key_H)},
     {"Slēpt citus", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H)},

@@ -22,7 +22,4 @@ int versionOf(const std::string& payload, Correction level);
 
 QByteArray encoded(const QImage& image, const char* format, int quality = -1);
 
-// A PNG whose header claims width x height, followed by a few grey rows.
-QByteArray pngClaiming(quint32 width, quint32 height);
-
 } // namespace kvikods::test

@@ -2,6 +2,7 @@
 // large to allocate, or an image without a code.
 
 #include "code_images.h"
+#include "png_claiming.h"
 #include "read/code_reading.h"
 #include "read/image_loading.h"
 #include "test_files.h"

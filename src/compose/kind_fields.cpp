@@ -1,0 +1,27 @@
+#include "kind_fields.h"
+
+#include <tuple>
+
+namespace kvikods {
+
+bool sameKindFields(const FormState& a, const FormState& b)
+{
+    if (a.currentKind != b.currentKind) return false;
+    switch (a.currentKind) {
+    case QRKind::wifi:
+        return std::tie(a.ssid, a.currentSecurity, a.isHidden) == std::tie(b.ssid, b.currentSecurity, b.isHidden) &&
+               (a.currentSecurity == Security::nopass || a.password == b.password);
+    case QRKind::url: return a.urlString == b.urlString;
+    case QRKind::text: return a.plainText == b.plainText;
+    case QRKind::telSms:
+        return std::tie(a.currentPhoneMode, a.phoneNumber) == std::tie(b.currentPhoneMode, b.phoneNumber) &&
+               (a.currentPhoneMode == PhoneMode::tel || a.smsBody == b.smsBody);
+    case QRKind::contact:
+        return std::tie(a.vFirstName, a.vLastName, a.vOrg, a.vTitle, a.vPhone, a.vEmail, a.vURL) ==
+               std::tie(b.vFirstName, b.vLastName, b.vOrg, b.vTitle, b.vPhone, b.vEmail, b.vURL);
+    case QRKind::geo: return std::tie(a.latitude, a.longitude) == std::tie(b.latitude, b.longitude);
+    }
+    return false;
+}
+
+} // namespace kvikods

@@ -1,0 +1,29 @@
+#pragma once
+// Internal: a vCard split into its properties, with folded lines joined.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvikods::detail {
+
+struct CardProperty {
+    std::string name;                // in upper case
+    std::vector<std::string> params; // "KEY=VALUE" or a bare "VALUE", as written
+    std::string value;               // still escaped or encoded
+};
+
+struct CardLines {
+    std::vector<CardProperty> properties;
+    // Some line went on after a line break and a space or tab.
+    bool folded = false;
+};
+
+// Lines end in CR LF or LF. A line that starts with a space or tab goes on
+// from the one before it, without that character; in a quoted-printable
+// value a "=" at the end of a line joins the next one. Absent when a line
+// is not "NAME[;PARAM...]:VALUE", or a CR stands alone.
+std::optional<CardLines> splitCardLines(std::string_view text);
+
+} // namespace kvikods::detail

@@ -26,7 +26,7 @@
 namespace kvikods::test {
 namespace {
 
-const std::string WIFI_PAYLOAD = "WIFI:T:WEP;S:Kafejnīca Ūdens;P:ļoti;slepena;;";
+const std::string WIFI_PAYLOAD = "WIFI:T:WEP;S:Kafejnīca Ūdens;P:ļoti\\;slepena;;";
 
 class OpenCodeTest : public ContentViewTest {
 protected:
@@ -109,6 +109,7 @@ TEST_F(OpenCodeTest, FileDroppedOnATextFieldOpensItsWifiForm)
     auto* ssid = named<QLineEdit>(view, "ssidField");
     click("kindButton_wifi");
     drop(ssid, *fileUrl(codeFile(WIFI_PAYLOAD, Correction::H)));
+    EXPECT_TRUE(ssid->text().isEmpty()) << "the file's path was typed in";
     waitForRead();
 
     const FormState& state = view.formState();
@@ -117,7 +118,7 @@ TEST_F(OpenCodeTest, FileDroppedOnATextFieldOpensItsWifiForm)
     EXPECT_EQ(state.password, "ļoti;slepena");
     EXPECT_EQ(state.currentSecurity, Security::WEP);
     EXPECT_EQ(state.correctionLevel, Correction::H);
-    EXPECT_EQ(ssid->text(), QString::fromUtf8("Kafejnīca Ūdens")); // not the file's path typed in
+    EXPECT_EQ(ssid->text(), QString::fromUtf8("Kafejnīca Ūdens"));
     expectOtherFieldsKept();
     expectGenerated();
 }

@@ -64,7 +64,11 @@ GreyImage fromIndexed(const QImage& image)
 
 GreyImage fromColour(const QImage& image)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Opaque RGB32 reads as premultiplied with full alpha; a large photo is
+    // then not copied once more.
+    const bool direct = image.format() == QImage::Format_RGB32
+                        || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage argb = direct ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     GreyImage out{Grey(static_cast<std::size_t>(argb.width()) * argb.height()), argb.width(), argb.height()};
     std::uint8_t* to = out.pixels.data();
     for (int y = 0; y < argb.height(); ++y) {

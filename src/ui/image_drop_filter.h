@@ -1,8 +1,9 @@
 #pragma once
 // Makes a whole window a drop target for images: a drop of an image file or
 // image data anywhere on it, text fields included, is handed to `dropped`.
-// Other drops (text onto a text field) and drags that start in this program,
-// such as the preview's own image, go on as before.
+// Other drops (text, or a file that is not an image, onto a text field) and
+// drags that start in this program, such as the preview's own image, go on
+// as before.
 
 #include "image_source.h"
 

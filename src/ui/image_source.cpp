@@ -1,5 +1,6 @@
 #include "image_source.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
 #include <QUrl>
@@ -8,14 +9,27 @@ namespace kvikods {
 
 namespace {
 
-std::optional<QString> firstLocalFile(const QMimeData& data)
+// By its name, or else by its first bytes: a photo may have an odd suffix.
+bool isImageFile(const QString& path)
+{
+    static const QStringList IMAGE_SUFFIXES = {QStringLiteral("png"), QStringLiteral("jpg"),
+                                               QStringLiteral("jpeg"), QStringLiteral("bmp"),
+                                               QStringLiteral("gif"), QStringLiteral("webp"),
+                                               QStringLiteral("svg"), QStringLiteral("svgz")};
+    const QString suffix = QFileInfo(path).suffix();
+    return IMAGE_SUFFIXES.contains(suffix, Qt::CaseInsensitive) || !QImageReader::imageFormat(path).isEmpty();
+}
+
+// Other files are left to whatever took them before, such as a text field
+// that takes a file's path as text.
+std::optional<QString> firstImageFile(const QMimeData& data)
 {
     if (!data.hasUrls()) {
         return std::nullopt;
     }
     const QList<QUrl> urls = data.urls();
     for (const QUrl& url : urls) {
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty() && isImageFile(url.toLocalFile())) {
             return url.toLocalFile();
         }
     }
@@ -39,12 +53,12 @@ std::optional<QString> readableImageType(const QMimeData& data)
 
 bool holdsImage(const QMimeData& data)
 {
-    return firstLocalFile(data) || readableImageType(data) || data.hasImage();
+    return firstImageFile(data) || readableImageType(data) || data.hasImage();
 }
 
 std::optional<ImageSource> imageSourceFrom(const QMimeData& data)
 {
-    if (std::optional<QString> path = firstLocalFile(data)) {
+    if (std::optional<QString> path = firstImageFile(data)) {
         return ImageFile{*path};
     }
     // Our own reader keeps its guard against oversized images.

@@ -24,10 +24,11 @@ using ImageSource = std::variant<ImageFile, ImageBytes, QImage>;
 
 using ReadOutcome = std::variant<std::vector<FoundCode>, ReadFailure>;
 
-// Cheap enough for every drag move: a local file, or image data of any kind.
+// Cheap enough for every drag move: a local image file (by its suffix, or
+// else by its first bytes), or image data of any kind.
 bool holdsImage(const QMimeData& data);
-// The first local file; else image bytes in a format we can read; else the
-// decoded image. Plain text and remote addresses are not images.
+// The first local image file; else image bytes in a format we can read; else
+// the decoded image. Plain text, other files and remote addresses are not images.
 std::optional<ImageSource> imageSourceFrom(const QMimeData& data);
 
 // Loads and decodes; slow for a large photo, so run it off the main thread.

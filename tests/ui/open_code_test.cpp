@@ -62,16 +62,19 @@ protected:
         ASSERT_FALSE(view.isReadingImage()) << "the read never finished";
     }
 
-    void drop(QWidget* target, const QMimeData& data)
+    // A drag onto `target` and, if taken, the drop; false when the window refused it.
+    static bool drop(QWidget* target, const QMimeData& data)
     {
         const QPointF at(target->width() / 2.0, target->height() / 2.0);
         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
-        ASSERT_TRUE(enter.isAccepted()) << "the drag was refused";
+        if (!enter.isAccepted()) {
+            return false;
+        }
         QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &dropped);
-        EXPECT_TRUE(dropped.isAccepted());
         EXPECT_EQ(dropped.dropAction(), Qt::CopyAction); // the user's file is never moved
+        return dropped.isAccepted();
     }
 
     static std::unique_ptr<QMimeData> fileUrl(const QString& path)
@@ -108,7 +111,7 @@ TEST_F(OpenCodeTest, FileDroppedOnATextFieldOpensItsWifiForm)
 {
     auto* ssid = named<QLineEdit>(view, "ssidField");
     click("kindButton_wifi");
-    drop(ssid, *fileUrl(codeFile(WIFI_PAYLOAD, Correction::H)));
+    ASSERT_TRUE(drop(ssid, *fileUrl(codeFile(WIFI_PAYLOAD, Correction::H))));
     EXPECT_TRUE(ssid->text().isEmpty()) << "the file's path was typed in";
     waitForRead();
 
@@ -127,7 +130,7 @@ TEST_F(OpenCodeTest, ImageDataDroppedOnThePreviewOpensIt)
 {
     QMimeData data;
     data.setData(QStringLiteral("image/png"), pngOf(codeImage("https://www.lu.lv/studijas", Correction::L)));
-    drop(widget("previewPane"), data);
+    ASSERT_TRUE(drop(widget("previewPane"), data));
     waitForRead();
 
     EXPECT_EQ(view.formState().currentKind, QRKind::url);
@@ -272,9 +275,32 @@ TEST_F(OpenCodeTest, PlainTextDropOnAFieldStillInsertsTheText)
     auto* ssid = named<QLineEdit>(view, "ssidField");
     QMimeData text;
     text.setText(QStringLiteral("Tīkls"));
-    drop(ssid, text);
+    ASSERT_TRUE(drop(ssid, text));
     EXPECT_FALSE(view.isReadingImage());
     EXPECT_EQ(ssid->text(), QString::fromUtf8("Tīkls"));
+}
+
+TEST_F(OpenCodeTest, FileThatIsNoImageIsLeftToTheTextFieldAndRefusedElsewhere)
+{
+    click("kindButton_wifi");
+    const QString notes = planted("piezīmes.txt", "Tīkla parole ir uz līmlapiņas.");
+    EXPECT_FALSE(drop(widget("previewPane"), *fileUrl(notes)));
+    auto* ssid = named<QLineEdit>(view, "ssidField");
+    ASSERT_TRUE(drop(ssid, *fileUrl(notes)));
+    EXPECT_EQ(ssid->text(), notes); // the path as text, as before
+    EXPECT_FALSE(view.isReadingImage());
+
+    desktop.clipboard->setUrls({QUrl::fromLocalFile(notes)});
+    EXPECT_FALSE(view.pasteImage());
+    EXPECT_TRUE(desktop.alerts.empty());
+}
+
+TEST_F(OpenCodeTest, ImageFileWithoutASuffixIsKnownByItsBytes)
+{
+    ASSERT_TRUE(drop(widget("previewPane"), *fileUrl(planted("IMG_0001", pngOf(codeImage(LATVIAN_TEXT, Correction::L))))));
+    waitForRead();
+    EXPECT_EQ(view.formState().plainText, LATVIAN_TEXT);
+    expectGenerated();
 }
 
 TEST_F(OpenCodeTest, OnlyTheNewestOfTwoReadsFillsTheForm)

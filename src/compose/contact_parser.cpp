@@ -63,14 +63,6 @@ std::optional<ParamReading> readParams(const std::vector<std::string>& params)
     return reading;
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<std::string> decodeQuotedPrintable(std::string_view encoded)
 {
     std::string decoded;
@@ -80,8 +72,8 @@ std::optional<std::string> decodeQuotedPrintable(std::string_view encoded)
             continue;
         }
         if (i + 2 >= encoded.size()) return std::nullopt;
-        const int high = hexValue(encoded[i + 1]);
-        const int low = hexValue(encoded[i + 2]);
+        const int high = hexDigitValue(encoded[i + 1]);
+        const int low = hexDigitValue(encoded[i + 2]);
         if (high < 0 || low < 0) return std::nullopt;
         decoded += static_cast<char>(high * 16 + low);
         i += 2;
@@ -172,9 +164,8 @@ bool isEnvelope(const CardProperty& property, std::string_view name)
 
 // The form's fields from the card's properties, when each is one the form
 // holds, at most once, with nothing in the parts the form has no field for.
-std::optional<CardFields> readCardFields(const CardLines& card)
+std::optional<CardFields> readCardFields(const std::vector<CardProperty>& properties)
 {
-    const std::vector<CardProperty>& properties = card.properties;
     if (properties.size() < 2 || !isEnvelope(properties.front(), "BEGIN") ||
         !isEnvelope(properties.back(), "END")) {
         return std::nullopt;
@@ -190,7 +181,8 @@ std::optional<CardFields> readCardFields(const CardLines& card)
     }
     // vCard 2.1 keeps the space of a folded line and ZXing drops it, so the
     // two would read such a card differently.
-    if (card.folded && version == "2.1") return std::nullopt;
+    const bool folded = std::any_of(inner.begin(), inner.end(), [](const CardProperty& p) { return p.folded; });
+    if (folded && version == "2.1") return std::nullopt;
     const bool listsInNames = version != "2.1";
 
     CardFields fields;
@@ -208,6 +200,8 @@ std::optional<CardFields> readCardFields(const CardLines& card)
                               : name == "EMAIL" ? onlyTypes(params->types, {"INTERNET", "PREF"})
                                                 : params->types.empty();
         if (!typesFit || (params->uriValue && (name != "TEL" || params->quotedPrintable))) return std::nullopt;
+        // ZXing does not unfold a quoted-printable value.
+        if (params->quotedPrintable && property.folded) return std::nullopt;
 
         if (name == "TEL" && params->uriValue) {
             const std::optional<std::string> number = numberOfTelUri(property.value);
@@ -277,17 +271,15 @@ bool builderAccepts(const CardFields& fields)
 std::optional<FormState> contactFormFromVCard(std::string_view payload, FormState form)
 {
     if (!startsWithAnyCase(payload, "BEGIN:VCARD")) return std::nullopt;
-    const std::optional<CardLines> card = splitCardLines(payload);
-    if (!card) return std::nullopt;
-    const std::optional<CardFields> fields = readCardFields(*card);
+    const auto properties = splitCardLines(payload);
+    if (!properties) return std::nullopt;
+    const std::optional<CardFields> fields = readCardFields(*properties);
     if (!fields) return std::nullopt;
 
     // The form makes the display name from the first and last name, so a
-    // card's own FN must be that name; readers trim it.
-    if (fields->hasFullName &&
-        trimWhitespaceAndNewlines(fields->fullName) != trimWhitespaceAndNewlines(builtFullName(*fields))) {
-        return std::nullopt;
-    }
+    // card's own FN must be that very name. With no FN the builder adds it,
+    // as readers would show the name anyway.
+    if (fields->hasFullName && fields->fullName != builtFullName(*fields)) return std::nullopt;
     if (!builderAccepts(*fields)) return std::nullopt;
     return withContact(std::move(form), *fields);
 }

@@ -84,6 +84,14 @@ std::string upperAscii(std::string_view text)
     return upper;
 }
 
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 std::optional<std::vector<std::string>> splitEscapedFields(std::string_view text)
 {
     std::vector<std::string> fields;

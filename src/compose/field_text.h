@@ -22,6 +22,8 @@ bool isTrimmed(std::string_view text);
 bool startsWithAnyCase(std::string_view text, std::string_view prefix);
 bool equalsAnyCase(std::string_view a, std::string_view b);
 std::string upperAscii(std::string_view text);
+// 0 to 15 for a hexadecimal digit in either case, otherwise -1.
+int hexDigitValue(char c);
 
 // The text split at each ";" that no backslash escapes, as in the WIFI: and
 // MECARD: formats; the pieces keep their escapes and empty ones are left

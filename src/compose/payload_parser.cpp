@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace kvikods {
 
@@ -112,16 +111,17 @@ std::optional<FormState> urlForm(std::string_view payload, FormState form)
     return form;
 }
 
-// ZXing drops a "?" part of a number, and reads "," as a second number and
-// ";" as a relay, none of which the one number field can hold.
-bool isPlainNumber(std::string_view number)
+// ZXing drops a "?" part of a number, and in an SMS reads "," as a second
+// number and ";" as a relay, none of which the one number field can hold.
+bool isPlainNumber(std::string_view number, PhoneMode mode)
 {
-    return isRequiredOneLine(number) && number.find_first_of("?,;") == std::string_view::npos;
+    return isRequiredOneLine(number) &&
+           number.find_first_of(mode == PhoneMode::tel ? "?" : "?,;") == std::string_view::npos;
 }
 
 std::optional<FormState> phoneForm(std::string_view number, std::string body, PhoneMode mode, FormState form)
 {
-    if (!isPlainNumber(number) || !fitsTextArea(body)) return std::nullopt;
+    if (!isPlainNumber(number, mode) || !fitsTextArea(body)) return std::nullopt;
     form.currentKind = QRKind::telSms;
     form.currentPhoneMode = mode;
     form.phoneNumber = std::string(number);
@@ -135,14 +135,6 @@ std::optional<FormState> telForm(std::string_view payload, FormState form)
     return phoneForm(payload.substr(4), {}, PhoneMode::tel, std::move(form));
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // A body the builder could have written, decoded. "+" reads as a space to
 // some phones and as a plus to others, "&" starts another parameter, and a
 // raw character outside the query class is read differently from phone to
@@ -154,8 +146,8 @@ std::optional<std::string> decodeSmsBody(std::string_view encoded)
         const char c = encoded[i];
         if (c == '%') {
             if (i + 2 >= encoded.size()) return std::nullopt;
-            const int high = hexValue(encoded[i + 1]);
-            const int low = hexValue(encoded[i + 2]);
+            const int high = detail::hexDigitValue(encoded[i + 1]);
+            const int low = detail::hexDigitValue(encoded[i + 2]);
             if (high < 0 || low < 0) return std::nullopt;
             body += static_cast<char>(high * 16 + low);
             i += 2;

@@ -1,6 +1,14 @@
 #pragma once
 // Turns the text a scanned QR code carries back into the form that makes it:
-// the inverse of buildPayload, for the payloads the form can hold exactly.
+// the inverse of buildPayload. A form takes a code only when it holds all of
+// it, so that the code made again means the same to a phone (ZXing's result
+// parsers read the same fields), even where its bytes differ: field order,
+// the closing ";;" of WIFI:, "TEL:" for "tel:", a MECARD made again as a vCard.
+//
+// Read: WIFI: (T: WPA, WEP, nopass or none; S:; P:; H:), http:// and https://
+// addresses in any letter case, tel:, sms: with ?body=, SMSTO:, geo:lat,lon,
+// vCard 2.1, 3.0 and 4.0 holding only N, FN, ORG, TITLE and one each of TEL,
+// EMAIL and URL, and MECARD: with N, TEL, EMAIL, URL and ORG.
 
 #include "form_state.h"
 

@@ -55,15 +55,23 @@ bool isQuotedPrintable(std::string_view line)
     return false;
 }
 
-std::optional<std::vector<std::string_view>> physicalLines(std::string_view text)
+struct PhysicalLine {
+    std::string_view text;
+    bool endsInCrLf = false;
+};
+
+std::optional<std::vector<PhysicalLine>> physicalLines(std::string_view text)
 {
-    std::vector<std::string_view> lines;
+    std::vector<PhysicalLine> lines;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t feed = text.find('\n', start);
-        std::string_view line = text.substr(start, feed == std::string_view::npos ? feed : feed - start);
-        if (feed != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.find('\r') != std::string_view::npos) return std::nullopt;
+        PhysicalLine line{text.substr(start, feed == std::string_view::npos ? feed : feed - start)};
+        if (feed != std::string_view::npos && !line.text.empty() && line.text.back() == '\r') {
+            line.text.remove_suffix(1);
+            line.endsInCrLf = true;
+        }
+        if (line.text.find('\r') != std::string_view::npos) return std::nullopt;
         lines.push_back(line);
         if (feed == std::string_view::npos) break;
         start = feed + 1;
@@ -73,40 +81,45 @@ std::optional<std::vector<std::string_view>> physicalLines(std::string_view text
 
 } // namespace
 
-std::optional<CardLines> splitCardLines(std::string_view text)
+std::optional<std::vector<CardProperty>> splitCardLines(std::string_view text)
 {
-    const auto lines = physicalLines(text);
+    auto lines = physicalLines(text);
     if (!lines) return std::nullopt;
+    // Blank lines after the card carry nothing.
+    while (!lines->empty() && lines->back().text.empty()) lines->pop_back();
 
-    CardLines card;
+    std::vector<CardProperty> properties;
     std::string current;
     bool started = false;
-    const auto finish = [&card, &current]() {
+    bool folded = false;
+    const auto finish = [&]() {
         std::optional<CardProperty> property = readProperty(current);
         if (!property) return false;
-        card.properties.push_back(std::move(*property));
+        property->folded = folded;
+        properties.push_back(std::move(*property));
         return true;
     };
     for (std::size_t k = 0; k < lines->size(); ++k) {
-        const std::string_view line = (*lines)[k];
+        const std::string_view line = (*lines)[k].text;
         if (line.empty()) return std::nullopt;
         if (line.front() == ' ' || line.front() == '\t') {
-            if (!started) return std::nullopt;
+            if (!started || !(*lines)[k - 1].endsInCrLf) return std::nullopt;
             current += line.substr(1);
-            card.folded = true;
+            folded = true;
             continue;
         }
         if (started && !finish()) return std::nullopt;
         current = std::string(line);
         started = true;
+        folded = false;
         // A soft line break of quoted-printable: the "=" goes, the next line joins.
         while (!current.empty() && current.back() == '=' && k + 1 < lines->size() && isQuotedPrintable(current)) {
             current.pop_back();
-            current += (*lines)[++k];
+            current += (*lines)[++k].text;
         }
     }
     if (started && !finish()) return std::nullopt;
-    return card;
+    return properties;
 }
 
 } // namespace kvikods::detail

@@ -161,6 +161,8 @@ const PayloadRow PHONE_ROWS[] = {
     {"Tel", "tel:+37112345678", QRKind::telSms, [](FormState& s) { s.phoneNumber = "+37112345678"; }},
     {"UpperCaseTel", "TEL:+371 2000 0000", QRKind::telSms,
      [](FormState& s) { s.phoneNumber = "+371 2000 0000"; }},
+    {"TelPauseAndExtension", "tel:+371 2000,1;ext=5", QRKind::telSms,
+     [](FormState& s) { s.phoneNumber = "+371 2000,1;ext=5"; }},
     {"TelQueryIsText", "tel:+371?x=1"},
     {"EmptyTelIsText", "tel:"},
     {"PaddedTelIsText", "tel: 112"},
@@ -287,7 +289,7 @@ const PayloadRow CONTACT_ROWS[] = {
          s.vEmail = "anna@koks.lv";
          s.vURL = "https://koks.lv";
      }},
-    {"LowerCaseNamesAndLineFeeds", "begin:vcard\nversion:3.0\nn:Ozols;Jānis;;;\nfn:Jānis Ozols\nend:vcard\n",
+    {"LowerCaseNamesAndLineFeeds", "begin:vcard\nversion:3.0\nn:Ozols;Jānis;;;\nfn:Jānis Ozols\nend:vcard\n\n",
      QRKind::contact,
      [](FormState& s) {
          s.vFirstName = "Jānis";
@@ -332,7 +334,14 @@ const PayloadRow CONTACT_ROWS[] = {
     {"UnknownVersionIsText", "BEGIN:VCARD\r\nVERSION:5.0\r\nN:Ozols;;;;\r\nEND:VCARD"},
     // vCard 2.1 keeps the space of a folded line, ZXing drops it.
     {"VCard21FoldedIsText", "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Ozols;Jā\r\n nis\r\nEND:VCARD"},
+    {"BlankLineInsideIsText", card("N:Ozols;;;;\r\n\r\nTEL:1\r\n")},
     {"LoneCarriageReturnIsText", card("N:Ozols;;;;\rTEL:1\r\n")},
+    // ZXing joins a folded line only after CR LF, and never in quoted-printable.
+    {"FoldedAfterBareLineFeedIsText", "BEGIN:VCARD\nVERSION:3.0\nN:Ozols;Jā\n nis;;;\nEND:VCARD"},
+    {"FoldedQuotedPrintableIsText",
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ozols;;;;\r\nTITLE;ENCODING=QUOTED-PRINTABLE:Gald\r\n nieks\r\nEND:VCARD"},
+    // Readers trim it, but the builder would write the name without the spaces.
+    {"PaddedDisplayNameIsText", card("N:Ozols;Jānis;;;\r\nFN: Jānis Ozols\r\n")},
     {"MeCard", "MECARD:N:Ozols,Jānis;TEL:+37120000000;EMAIL:j@o.lv;URL:https\\://o.lv;ORG:SIA Koks;;",
      QRKind::contact,
      [](FormState& s) {
@@ -506,6 +515,14 @@ const RoundTripRow ROUND_TRIP_ROWS[] = {
     // The line break becomes a space, and a name of one space is no name:
     // the builder would refuse the form the card reads back as.
     {"ContactLineBreakAloneAsName", QRKind::contact, [](FormState& s) { s.vFirstName = "\n"; }, nullptr, true},
+    // The full name keeps the leading line break and writes it as a space,
+    // which the name made again from the card no longer has.
+    {"ContactNameAfterLineBreak", QRKind::contact,
+     [](FormState& s) {
+         s.vFirstName = "\nJānis";
+         s.vLastName = "Ozols";
+     },
+     nullptr, true},
     {"GeoTrimmed", QRKind::geo,
      [](FormState& s) {
          s.latitude = " 56.9515 ";

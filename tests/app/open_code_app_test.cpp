@@ -22,8 +22,6 @@
 namespace kvikods {
 namespace {
 
-using testing::menuItem;
-
 const std::string PAYLOAD = "Ielīmēts kods ar garumzīmēm";
 
 QImage code() { return addQuietZone(*generateQRImage(PAYLOAD, Correction::H), 48); }
@@ -93,7 +91,7 @@ TEST_F(OpenCodeAppTest, CtrlVInATextFieldPastesTextAsBefore)
     EXPECT_EQ(view->formState().currentKind, QRKind::wifi);
 }
 
-TEST_F(OpenCodeAppTest, MenuItemOpensTheImageDialogAndTheChosenFile)
+TEST_F(OpenCodeAppTest, CtrlOOpensTheImageDialogAndTheChosenFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kods.png"));
@@ -102,9 +100,8 @@ TEST_F(OpenCodeAppTest, MenuItemOpensTheImageDialogAndTheChosenFile)
     file.write(*pngBytes(code()));
     file.close();
 
-    QAction* item = menuItem(app.mainWindow(), QString::fromUtf8("Atvērt attēlu ar QR…"));
-    ASSERT_NE(item, nullptr);
-    item->trigger();
+    focus("ssidField"); // the key works from a text field too
+    QTest::keyClick(&app.mainWindow(), Qt::Key_O, Qt::ControlModifier);
     auto* dialog = app.mainWindow().findChild<QFileDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());

@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -177,6 +178,21 @@ INSTANTIATE_TEST_SUITE_P(
                                     d.setUrls({QUrl::fromLocalFile(file)});
                                 }}),
     [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(OpenCodeTest, OfTwoCodesTheLargestFillsTheForm)
+{
+    QImage screen(1200, 700, QImage::Format_RGB32);
+    screen.fill(QColor(240, 240, 240));
+    QPainter painter(&screen);
+    painter.drawImage(40, 40, codeImage("mazais", Correction::L).scaled(200, 200));
+    painter.drawImage(400, 60, codeImage("https://lielais.lv", Correction::Q));
+    painter.end();
+    desktop.clipboard->setImageData(screen);
+    ASSERT_TRUE(view.pasteImage());
+    waitForRead();
+    EXPECT_EQ(view.formState().urlString, "https://lielais.lv");
+    EXPECT_EQ(view.formState().correctionLevel, Correction::Q);
+}
 
 TEST_F(OpenCodeTest, PasteWithoutAnImageDoesNothing)
 {

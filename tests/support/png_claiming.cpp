@@ -1,6 +1,6 @@
 #include "png_claiming.h"
 
-#include <zlib.h>
+#include <array>
 
 namespace kvikods::test {
 
@@ -13,14 +13,34 @@ void appendBigEndian(QByteArray& out, quint32 value)
     }
 }
 
+// The CRC-32 that PNG chunks carry (ISO 3309, reflected, 0xEDB88320).
+quint32 crc32Of(const QByteArray& bytes)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc = table[(crc ^ static_cast<quint8>(byte)) & 0xFF] ^ (crc >> 8);
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
 void appendChunk(QByteArray& out, const char* type, const QByteArray& data)
 {
     QByteArray typed(type, 4);
     typed += data;
     appendBigEndian(out, static_cast<quint32>(data.size()));
     out += typed;
-    appendBigEndian(out, static_cast<quint32>(
-        crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), static_cast<uInt>(typed.size()))));
+    appendBigEndian(out, crc32Of(typed));
 }
 
 } // namespace
@@ -36,12 +56,8 @@ QByteArray pngClaiming(quint32 width, quint32 height)
 
     // A few rows of mid grey, each with its filter byte: a real start of the data.
     const QByteArray rows(4 * (1 + 1024), '\x80');
-    uLongf size = compressBound(static_cast<uLong>(rows.size()));
-    QByteArray deflated(static_cast<qsizetype>(size), '\0');
-    compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(rows.constData()),
-             static_cast<uLong>(rows.size()));
-    deflated.resize(static_cast<qsizetype>(size));
-    appendChunk(png, "IDAT", deflated);
+    // qCompress gives a zlib stream after a 4-byte length of its own.
+    appendChunk(png, "IDAT", qCompress(rows).mid(4));
     appendChunk(png, "IEND", {});
     return png;
 }

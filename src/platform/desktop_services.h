@@ -1,7 +1,7 @@
 #pragma once
 // The desktop services the program uses: the save and open dialogs, the
-// alert, the clipboard, printing, opening a file and starting a drag. The app uses the Qt
-// implementation; tests replace it with a fake.
+// alert, the clipboard, printing, opening a file and starting a drag. The app
+// uses the Qt implementation; tests replace it with a fake.
 
 #include <QImage>
 #include <QMimeData>

@@ -36,7 +36,9 @@ bool CodeOpener::pasteImage()
 void CodeOpener::open(ImageSource source)
 {
     const unsigned number = ++latest_;
-    ++pending_;
+    if (pending_++ == 0) {
+        emit readingChanged(true);
+    }
     // The watcher is this opener's child: once the opener is gone, so is the
     // report. The worker owns its copy of the source.
     auto* watcher = new QFutureWatcher<ReadOutcome>(this);
@@ -45,6 +47,9 @@ void CodeOpener::open(ImageSource source)
         watcher->deleteLater();
         if (number == latest_) {
             report(watcher->result());
+        }
+        if (pending_ == 0) {
+            emit readingChanged(false);
         }
     });
     watcher->setFuture(QtConcurrent::run([source = std::move(source)] { return readCodes(source); }));

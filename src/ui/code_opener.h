@@ -35,6 +35,8 @@ public:
 signals:
     // After every read that was not superseded, whatever its outcome.
     void finished();
+    // When the first read starts and when the last one has ended.
+    void readingChanged(bool reading);
 
 private:
     void report(const ReadOutcome& outcome);

@@ -129,6 +129,14 @@ ContentView::ContentView(DesktopServices& desktop, QWidget* parent)
     connectExportControls();
     connect(about_, &QAbstractButton::clicked, this, &ContentView::aboutRequested);
     connect(&opener_, &CodeOpener::finished, this, &ContentView::imageReadFinished);
+    // A large photo takes a moment; the window stays usable meanwhile.
+    connect(&opener_, &CodeOpener::readingChanged, this, [this](bool reading) {
+        if (reading) {
+            setCursor(Qt::BusyCursor);
+        } else {
+            unsetCursor();
+        }
+    });
     takeImageDrops(this);
 
     refresh();

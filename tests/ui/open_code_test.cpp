@@ -325,7 +325,9 @@ TEST_F(OpenCodeTest, OnlyTheNewestOfTwoReadsFillsTheForm)
     // The first is a large photo-like image that takes longer to read.
     view.openImage(ImageFile{planted("liels.png", pngOf(largeBusyImage("vecais teksts")))});
     view.openImage(ImageFile{codeFile("jaunais teksts", Correction::H)});
+    EXPECT_EQ(view.cursor().shape(), Qt::BusyCursor);
     waitForRead();
+    EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(shown.count(), 1);
     EXPECT_EQ(view.formState().plainText, "jaunais teksts");
     EXPECT_EQ(view.formState().correctionLevel, Correction::H);

@@ -42,9 +42,11 @@ public:
     {
         done(std::nullopt);
     }
+    void chooseImageToOpen(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
     void showAlert(const QString&, const QString&) override {}
     void copyImage(const QImage&) override {}
     void copyText(const QString&) override {}
+    const QMimeData* clipboardContents() override { return nullptr; }
     void printImage(const QImage&) override {}
     void openFile(const QString&) override {}
     void startDrag(QWidget*, std::unique_ptr<QMimeData>, const QImage&) override {}

@@ -6,6 +6,8 @@
 #include "main_menu.h"
 #include "product_name.h"
 
+#include "ui/content_view.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -90,8 +92,28 @@ void AppDelegate::run(MenuCommand command)
     case MenuCommand::hideOthers: return; // no other applications to hide here
     case MenuCommand::showAll: restoreAppWindows(); return;
     case MenuCommand::quit: QCoreApplication::quit(); return;
-    default: sendEditCommand(QApplication::focusWidget(), command); return;
+    case MenuCommand::openImage:
+        if (ContentView* view = mainView()) {
+            view->openImageFile();
+        }
+        return;
+    case MenuCommand::paste:
+        // Outside a text field there is no text to paste into; an image opens as a code.
+        if (!isTextField(QApplication::focusWidget())) {
+            if (ContentView* view = mainView()) {
+                view->pasteImage();
+            }
+            return;
+        }
+        break;
+    default: break;
     }
+    sendEditCommand(QApplication::focusWidget(), command);
+}
+
+ContentView* AppDelegate::mainView() const
+{
+    return window_ != nullptr ? window_->findChild<ContentView*>() : nullptr;
 }
 
 } // namespace kvikods

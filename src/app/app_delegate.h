@@ -12,6 +12,8 @@ class QMainWindow;
 
 namespace kvikods {
 
+class ContentView;
+
 class AppDelegate : public QObject {
 public:
     explicit AppDelegate(QMainWindow& window);
@@ -26,6 +28,7 @@ private:
     void buildLatvianMenus();
     void observeUnhideEvent();
     void run(MenuCommand command);
+    ContentView* mainView() const;
 
     QPointer<QMainWindow> window_;
     // Set while the window is minimised or hidden, so that its return

@@ -26,13 +26,6 @@ const char* slotFor(MenuCommand command)
     }
 }
 
-bool isTextField(const QWidget* widget)
-{
-    return qobject_cast<const QLineEdit*>(widget) != nullptr
-        || qobject_cast<const QTextEdit*>(widget) != nullptr
-        || qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
-}
-
 void deleteSelection(QWidget* target)
 {
     if (auto* line = qobject_cast<QLineEdit*>(target)) {
@@ -64,6 +57,13 @@ void pasteAsPlainText(QWidget* target)
 }
 
 } // namespace
+
+bool isTextField(const QWidget* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) != nullptr
+        || qobject_cast<const QTextEdit*>(widget) != nullptr
+        || qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
+}
 
 void sendEditCommand(QWidget* target, MenuCommand command)
 {

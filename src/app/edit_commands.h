@@ -11,4 +11,7 @@ namespace kvikods {
 
 void sendEditCommand(QWidget* target, MenuCommand command);
 
+// A QLineEdit, QTextEdit or QPlainTextEdit.
+bool isTextField(const QWidget* widget);
+
 } // namespace kvikods

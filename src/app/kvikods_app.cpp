@@ -43,6 +43,8 @@ std::unique_ptr<QMainWindow> makeMainWindow(DesktopServices& desktop)
 
     window->setWindowTitle(QString::fromLatin1(PRODUCT_NAME));
     window->setCentralWidget(content);
+    // An image dropped anywhere on the window, margins included, opens as a code.
+    view->takeImageDrops(window.get());
     new MinimumSizeGuard(*window);
     return window;
 }

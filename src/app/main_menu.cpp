@@ -22,6 +22,7 @@ const MenuRow SEPARATOR{"", std::nullopt, {}};
 // Qt's Ctrl is the Command key on macOS, and Alt is Option.
 const MenuRow APPLICATION_ROWS[] = {
     {"Par programmu", MenuCommand::about, {}},
+    {"Atvērt attēlu ar QR…", MenuCommand::openImage, QKeySequence(Qt::CTRL | Qt::Key_O)},
     SEPARATOR,
     {"Slēpt", MenuCommand::hide, QKeySequence(Qt::CTRL | Qt::Key_H)},
     {"Slēpt citus", MenuCommand::hideOthers, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H)},

@@ -6,6 +6,7 @@ namespace kvikods {
 enum class MenuCommand {
     // the application menu
     about,
+    openImage,
     hide,
     hideOthers,
     showAll,
@@ -15,7 +16,7 @@ enum class MenuCommand {
     redo,
     cut,
     copy,
-    paste,
+    paste, // outside a text field: open the clipboard's image
     pasteAsPlainText,
     deleteSelection,
     selectAll,

@@ -1,7 +1,7 @@
 #pragma once
-// The desktop services the program uses: the save dialog, the alert, the
-// clipboard, printing, opening a file and starting a drag. The app uses the Qt
-// implementation; tests replace it with a fake.
+// The desktop services the program uses: the save and open dialogs, the
+// alert, the clipboard, printing, opening a file and starting a drag. The app
+// uses the Qt implementation; tests replace it with a fake.
 
 #include <QImage>
 #include <QMimeData>
@@ -27,11 +27,16 @@ public:
     // Asks where to save. `done` gets the chosen path, or nothing on cancel.
     virtual void chooseSaveLocation(const SaveRequest& request,
                                     std::function<void(std::optional<QString>)> done) = 0;
+    // Asks which image to open (PNG, JPEG, BMP, GIF, WebP, SVG). `done` gets
+    // the chosen path, or nothing on cancel.
+    virtual void chooseImageToOpen(std::function<void(std::optional<QString>)> done) = 0;
     // A warning with one "OK" button; returns once dismissed.
     virtual void showAlert(const QString& title, const QString& message) = 0;
     // Each clears the clipboard first.
     virtual void copyImage(const QImage& image) = 0;
     virtual void copyText(const QString& text) = 0;
+    // What the clipboard holds now; owned by the clipboard, valid until it changes.
+    virtual const QMimeData* clipboardContents() = 0;
     // Shows the print dialog and prints the image at its size in points.
     virtual void printImage(const QImage& image) = 0;
     // Opens a local file in the user's default application for its type.

@@ -1,6 +1,7 @@
 #include "qt_desktop_services.h"
 
 #include "image_printing.h"
+#include "open_dialog.h"
 #include "save_dialog.h"
 
 #include <QClipboard>
@@ -27,13 +28,10 @@ std::optional<QString> chosenPath(const QFileDialog& dialog, int result)
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
-} // namespace
-
-void QtDesktopServices::chooseSaveLocation(const SaveRequest& request,
-                                           std::function<void(std::optional<QString>)> done)
+// Window-modal on `parent` and answered later; without a window, modal at once.
+void runFileDialog(std::unique_ptr<QFileDialog> dialog, QWidget* parent,
+                   std::function<void(std::optional<QString>)> done)
 {
-    QWidget* parent = saveDialogParent();
-    std::unique_ptr<QFileDialog> dialog = makeSaveDialog(request, parent);
     if (!parent) {
         const int result = dialog->exec();
         done(chosenPath(*dialog, result));
@@ -44,6 +42,21 @@ void QtDesktopServices::chooseSaveLocation(const SaveRequest& request,
     QObject::connect(sheet, &QDialog::finished, sheet,
                      [sheet, done = std::move(done)](int result) { done(chosenPath(*sheet, result)); });
     sheet->open();
+}
+
+} // namespace
+
+void QtDesktopServices::chooseSaveLocation(const SaveRequest& request,
+                                           std::function<void(std::optional<QString>)> done)
+{
+    QWidget* parent = saveDialogParent();
+    runFileDialog(makeSaveDialog(request, parent), parent, std::move(done));
+}
+
+void QtDesktopServices::chooseImageToOpen(std::function<void(std::optional<QString>)> done)
+{
+    QWidget* parent = saveDialogParent();
+    runFileDialog(makeOpenImageDialog(parent), parent, std::move(done));
 }
 
 void QtDesktopServices::showAlert(const QString& title, const QString& message)
@@ -66,6 +79,11 @@ void QtDesktopServices::copyText(const QString& text)
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);
+}
+
+const QMimeData* QtDesktopServices::clipboardContents()
+{
+    return QGuiApplication::clipboard()->mimeData();
 }
 
 void QtDesktopServices::printImage(const QImage& image)

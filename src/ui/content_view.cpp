@@ -2,6 +2,7 @@
 
 #include "colours.h"
 #include "compose/caption.h"
+#include "compose/payload_parser.h"
 #include "fonts.h"
 #include "generate/generate_action.h"
 #include "icon_defaults.h"
@@ -68,7 +69,17 @@ QWidget* buildAboutRow(QWidget* parent, PlainButton*& button)
 
 } // namespace
 
-ContentView::ContentView(DesktopServices& desktop, QWidget* parent) : QWidget(parent), exports_(desktop)
+ContentView::ContentView(DesktopServices& desktop, QWidget* parent)
+    : QWidget(parent),
+      exports_(desktop),
+      opener_(
+          desktop, [this](const FoundCode& code) { openFoundCode(code); },
+          [this](const std::string& message) {
+              // Only the error line changes: the form and the image stay.
+              state_.errorText = message;
+              refresh();
+          }),
+      drops_([this](ImageSource source) { openImage(std::move(source)); })
 {
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(ROOT_PADDING, ROOT_PADDING, ROOT_PADDING, ROOT_PADDING);
@@ -117,6 +128,16 @@ ContentView::ContentView(DesktopServices& desktop, QWidget* parent) : QWidget(pa
     connect(actions_.generate, &QPushButton::clicked, this, &ContentView::generate);
     connectExportControls();
     connect(about_, &QAbstractButton::clicked, this, &ContentView::aboutRequested);
+    connect(&opener_, &CodeOpener::finished, this, &ContentView::imageReadFinished);
+    // A large photo takes a moment; the window stays usable meanwhile.
+    connect(&opener_, &CodeOpener::readingChanged, this, [this](bool reading) {
+        if (reading) {
+            setCursor(Qt::BusyCursor);
+        } else {
+            unsetCursor();
+        }
+    });
+    takeImageDrops(this);
 
     refresh();
 }
@@ -176,6 +197,21 @@ void ContentView::resizeEvent(QResizeEvent* event)
         layout()->setContentsMargins(ROOT_PADDING, vertical, ROOT_PADDING, vertical);
     }
     QWidget::resizeEvent(event);
+}
+
+void ContentView::openImageFile() { opener_.chooseFile(); }
+
+bool ContentView::pasteImage() { return opener_.pasteImage(); }
+
+void ContentView::openImage(ImageSource source) { opener_.open(std::move(source)); }
+
+void ContentView::takeImageDrops(QWidget* area) { drops_.watch(area); }
+
+void ContentView::openFoundCode(const FoundCode& code)
+{
+    state_ = formFromPayload(code.payload, std::move(state_));
+    state_.correctionLevel = code.level;
+    generate();
 }
 
 void ContentView::generate()

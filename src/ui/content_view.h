@@ -5,11 +5,16 @@
 //
 // The export and sharing controls reach the desktop only through the
 // DesktopServices it is given.
+//
+// It also opens codes from images: the kind and fields of a found code fill
+// the form, its level is chosen and the code is generated at once.
 
 #include "action_bar.h"
 #include "caption_options.h"
+#include "code_opener.h"
 #include "compose/form_state.h"
 #include "export_actions.h"
+#include "image_drop_filter.h"
 #include "kind_forms.h"
 #include "preview_pane.h"
 #include "top_rows.h"
@@ -38,6 +43,15 @@ public:
     // The current image: code, quiet zone and, if it was on, the caption.
     const std::optional<QImage>& qrImage() const { return qrImage_; }
 
+    // "Atvērt attēlu ar QR…": the open dialog, then that image.
+    void openImageFile();
+    // The clipboard's image or image file; false when it holds neither.
+    bool pasteImage();
+    void openImage(ImageSource source);
+    // A drop of an image anywhere on `area` (the view itself always) opens it.
+    void takeImageDrops(QWidget* area);
+    bool isReadingImage() const { return opener_.isReading(); }
+
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
@@ -46,15 +60,20 @@ protected:
 
 signals:
     void aboutRequested();
+    // An image was read and its outcome shown, whatever it was.
+    void imageReadFinished();
 
 private:
     void generate();
     void refresh();
     void connectExportControls();
+    void openFoundCode(const FoundCode& code);
 
     FormState state_;
     std::optional<QImage> qrImage_;
     ExportActions exports_;
+    CodeOpener opener_;
+    ImageDropFilter drops_;
 
     TopRows top_;
     KindForms forms_;

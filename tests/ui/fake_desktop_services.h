@@ -18,6 +18,9 @@ public:
     };
 
     std::optional<QString> answer; // the path the "user" picks; nothing means Cancel
+    std::optional<QString> imageToOpen; // the same for the open dialog
+    int openRequests = 0;
+    std::unique_ptr<QMimeData> clipboard = std::make_unique<QMimeData>();
     std::vector<SaveRequest> saveRequests;
     std::vector<Alert> alerts;
     std::vector<QImage> copiedImages;
@@ -32,6 +35,12 @@ public:
         saveRequests.push_back(request);
         done(answer);
     }
+    void chooseImageToOpen(std::function<void(std::optional<QString>)> done) override
+    {
+        ++openRequests;
+        done(imageToOpen);
+    }
+    const QMimeData* clipboardContents() override { return clipboard.get(); }
     void showAlert(const QString& title, const QString& message) override { alerts.push_back({title, message}); }
     void copyImage(const QImage& image) override { copiedImages.push_back(image); }
     void copyText(const QString& text) override { copiedTexts.push_back(text); }

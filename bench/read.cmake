@@ -1,0 +1,7 @@
+# Reading codes: a driver that bench/compare-readers times against
+# ZXingReader and zbarimg, and the window's responsiveness while it reads.
+add_executable(kvikods_read_codes ${CMAKE_CURRENT_LIST_DIR}/read_codes.cpp)
+target_link_libraries(kvikods_read_codes PRIVATE kvikods_read)
+
+add_executable(bench_read_responsiveness ${CMAKE_CURRENT_LIST_DIR}/read_responsiveness.cpp)
+target_link_libraries(bench_read_responsiveness PRIVATE kvikods_ui kvikods_read kvikods_render Qt6::Widgets)

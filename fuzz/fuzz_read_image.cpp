@@ -1,0 +1,48 @@
+// Any bytes handed over as an image (a drop, the clipboard, a file) must end
+// in codes or a failure, never a crash or a huge allocation; every code found
+// carries a level and a version in range.
+#include "read/code_reading.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition) {
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // The image plugins (JPEG, WebP, SVG) are found through the application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argv)[0], nullptr};
+    (void)argc;
+    static QGuiApplication* application = new QGuiApplication(qtArgc, qtArgv);
+    (void)application;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const auto read = kvikods::readCodesFromData(bytes);
+    if (const auto* codes = std::get_if<std::vector<kvikods::FoundCode>>(&read)) {
+        require(!codes->empty());
+        for (const kvikods::FoundCode& code : *codes) {
+            require(code.version >= 1 && code.version <= 40);
+            require(code.area >= 0);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,215 @@
+#include "code_reading.h"
+
+#include "image_loading.h"
+#include "symbol_version.h"
+
+#include <ZXing/ReadBarcode.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace kvikods {
+
+namespace {
+
+using Grey = std::vector<std::uint8_t>;
+
+struct GreyImage {
+    Grey pixels; // row after row, no padding
+    int width = 0;
+    int height = 0;
+};
+
+// The decoder's own weights (0.299 R + 0.587 G + 0.114 B, rounded).
+std::uint8_t luminance(int r, int g, int b)
+{
+    return static_cast<std::uint8_t>((306 * r + 601 * g + 117 * b + 0x200) >> 10);
+}
+
+// Premultiplied colour over white: what the image looks like on a white page.
+std::uint8_t luminanceOnWhite(QRgb premultiplied)
+{
+    const int clear = 255 - qAlpha(premultiplied);
+    return luminance(qRed(premultiplied) + clear, qGreen(premultiplied) + clear, qBlue(premultiplied) + clear);
+}
+
+GreyImage fromIndexed(const QImage& image)
+{
+    std::array<std::uint8_t, 256> grey;
+    grey.fill(255); // an index outside a short colour table reads as white
+    const QList<QRgb> table = image.colorTable();
+    for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i) {
+        grey[static_cast<std::size_t>(i)] = luminanceOnWhite(qPremultiply(table[i]));
+    }
+    GreyImage out{Grey(static_cast<std::size_t>(image.width()) * image.height()), image.width(), image.height()};
+    const QImage::Format format = image.format();
+    std::uint8_t* to = out.pixels.data();
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            int index = 0;
+            if (format == QImage::Format_Mono) {
+                index = (row[x >> 3] >> (7 - (x & 7))) & 1;
+            } else if (format == QImage::Format_MonoLSB) {
+                index = (row[x >> 3] >> (x & 7)) & 1;
+            } else {
+                index = row[x];
+            }
+            *to++ = grey[static_cast<std::size_t>(index)];
+        }
+    }
+    return out;
+}
+
+GreyImage fromColour(const QImage& image)
+{
+    // Opaque RGB32 reads as premultiplied with full alpha; a large photo is
+    // then not copied once more.
+    const bool direct = image.format() == QImage::Format_RGB32
+                        || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage argb = direct ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    GreyImage out{Grey(static_cast<std::size_t>(argb.width()) * argb.height()), argb.width(), argb.height()};
+    std::uint8_t* to = out.pixels.data();
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            *to++ = luminanceOnWhite(row[x]);
+        }
+    }
+    return out;
+}
+
+GreyImage greyOnWhite(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Indexed8:
+        return fromIndexed(image);
+    case QImage::Format_Grayscale8: {
+        GreyImage out{Grey(static_cast<std::size_t>(image.width()) * image.height()), image.width(),
+                      image.height()};
+        for (int y = 0; y < image.height(); ++y) {
+            std::copy_n(image.constScanLine(y), image.width(), out.pixels.data() + std::size_t(y) * image.width());
+        }
+        return out;
+    }
+    default:
+        return fromColour(image);
+    }
+}
+
+std::optional<Correction> levelFrom(const std::string& text)
+{
+    return text.size() == 1 ? fromRawValue<Correction>(text) : std::nullopt;
+}
+
+double areaOf(const ZXing::Position& corners)
+{
+    // The shoelace formula over the four corners.
+    double twice = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto& a = corners[i];
+        const auto& b = corners[(i + 1) % 4];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+int dataCodewordCount(const ZXing::Result& result)
+{
+    // For QR symbols these are the data codewords after error correction;
+    // zxing-cpp 1.4 has no other way to tell the version.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    return static_cast<int>(result.rawBytes().size());
+#pragma GCC diagnostic pop
+}
+
+std::vector<FoundCode> foundCodes(const ZXing::Results& results)
+{
+    std::vector<FoundCode> codes;
+    for (const ZXing::Result& result : results) {
+        const std::optional<Correction> level = levelFrom(result.ecLevel());
+        const std::optional<int> version = level ? versionFromDataCodewords(*level, dataCodewordCount(result))
+                                                 : std::nullopt;
+        // zxing-cpp reports both for every QR symbol it decodes.
+        if (!result.isValid() || !version) {
+            continue;
+        }
+        const ZXing::ByteArray& bytes = result.bytes();
+        codes.push_back({std::string(bytes.begin(), bytes.end()), *level, *version, areaOf(result.position())});
+    }
+    std::stable_sort(codes.begin(), codes.end(),
+                     [](const FoundCode& a, const FoundCode& b) { return a.area > b.area; });
+    return codes;
+}
+
+std::vector<FoundCode> decode(const GreyImage& grey, bool pure)
+{
+    const ZXing::ImageView view(grey.pixels.data(), grey.width, grey.height, ZXing::ImageFormat::Lum);
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::QRCode);
+    hints.setIsPure(pure);
+    hints.setTryHarder(true);
+    hints.setTryRotate(true);
+    hints.setTryDownscale(true);
+    return foundCodes(ZXing::ReadBarcodes(view, hints));
+}
+
+// A clean image of one code, as saved by a generator, is read at once by the
+// pure-symbol reader, which also copes with modules down to a pixel or two;
+// anything else goes to the full search. Mirrored symbols are read by both.
+std::vector<FoundCode> decodeEitherWay(const GreyImage& grey)
+{
+    std::vector<FoundCode> codes = decode(grey, true);
+    return codes.empty() ? decode(grey, false) : codes;
+}
+
+} // namespace
+
+std::vector<FoundCode> readCodesFromImage(const QImage& image)
+{
+    if (image.isNull()) {
+        return {};
+    }
+    GreyImage grey = greyOnWhite(image);
+    std::vector<FoundCode> codes = decodeEitherWay(grey);
+    if (!codes.empty()) {
+        return codes;
+    }
+    // zxing-cpp 1.4 looks for dark modules on light only.
+    for (std::uint8_t& value : grey.pixels) {
+        value = static_cast<std::uint8_t>(255 - value);
+    }
+    return decodeEitherWay(grey);
+}
+
+namespace {
+
+std::variant<std::vector<FoundCode>, ReadFailure> codesOrFailure(std::variant<QImage, ReadFailure> loaded)
+{
+    if (auto* failure = std::get_if<ReadFailure>(&loaded)) {
+        return std::move(*failure);
+    }
+    std::vector<FoundCode> codes = readCodesFromImage(std::get<QImage>(loaded));
+    if (codes.empty()) {
+        return ReadFailure{ReadFailure::Kind::noCode, {}};
+    }
+    return codes;
+}
+
+} // namespace
+
+std::variant<std::vector<FoundCode>, ReadFailure> readCodesFromFile(const QString& path)
+{
+    return codesOrFailure(loadImageFile(path));
+}
+
+std::variant<std::vector<FoundCode>, ReadFailure> readCodesFromData(const QByteArray& bytes)
+{
+    return codesOrFailure(loadImageData(bytes));
+}
+
+} // namespace kvikods

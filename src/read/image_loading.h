@@ -1,0 +1,26 @@
+#pragma once
+// Images from files or bytes, for reading codes: PNG, JPEG, BMP, GIF and,
+// through Qt's plugins, WebP and SVG. A header that claims more than
+// MAX_IMAGE_PIXELS is refused before any pixel buffer is allocated.
+
+#include "read_failure.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <variant>
+
+namespace kvikods {
+
+// 64 megapixels: a 48-megapixel phone photo still opens.
+inline constexpr qint64 MAX_IMAGE_PIXELS = 64LL * 1000 * 1000;
+// Vector images have no natural pixel size; they are drawn with their
+// longer side in this range, large enough for small modules to be read.
+inline constexpr int MIN_VECTOR_SIDE = 1024;
+inline constexpr int MAX_VECTOR_SIDE = 4096;
+
+// The first frame, turned upright as its EXIF orientation says. Never noCode.
+std::variant<QImage, ReadFailure> loadImageFile(const QString& path);
+std::variant<QImage, ReadFailure> loadImageData(const QByteArray& bytes);
+
+} // namespace kvikods

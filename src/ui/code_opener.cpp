@@ -1,0 +1,82 @@
+#include "code_opener.h"
+
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace kvikods {
+
+CodeOpener::CodeOpener(DesktopServices& desktop, std::function<void(const FoundCode&)> found,
+                       std::function<void(const std::string&)> nothingFound, QObject* parent)
+    : QObject(parent), desktop_(desktop), found_(std::move(found)), nothingFound_(std::move(nothingFound))
+{
+}
+
+void CodeOpener::chooseFile()
+{
+    QPointer<CodeOpener> self(this);
+    desktop_.chooseImageToOpen([self](std::optional<QString> path) {
+        if (self && path) {
+            self->open(ImageFile{*path});
+        }
+    });
+}
+
+bool CodeOpener::pasteImage()
+{
+    const QMimeData* contents = desktop_.clipboardContents();
+    std::optional<ImageSource> source = contents ? imageSourceFrom(*contents) : std::nullopt;
+    if (!source) {
+        return false;
+    }
+    open(std::move(*source));
+    return true;
+}
+
+void CodeOpener::open(ImageSource source)
+{
+    const unsigned number = ++latest_;
+    if (pending_++ == 0) {
+        emit readingChanged(true);
+    }
+    // The watcher is this opener's child: once the opener is gone, so is the
+    // report. The worker owns its copy of the source.
+    auto* watcher = new QFutureWatcher<ReadOutcome>(this);
+    connect(watcher, &QFutureWatcher<ReadOutcome>::finished, this, [this, watcher, number] {
+        --pending_;
+        watcher->deleteLater();
+        if (number == latest_) {
+            report(watcher->result());
+        }
+        if (pending_ == 0) {
+            emit readingChanged(false);
+        }
+    });
+    watcher->setFuture(QtConcurrent::run([source = std::move(source)] { return readCodes(source); }));
+}
+
+void CodeOpener::report(const ReadOutcome& outcome)
+{
+    if (const auto* codes = std::get_if<std::vector<FoundCode>>(&outcome)) {
+        found_(codes->front());
+    } else {
+        const ReadFailure& failure = std::get<ReadFailure>(outcome);
+        switch (failure.kind) {
+        case ReadFailure::Kind::noCode:
+            nothingFound_(NO_CODE_MESSAGE);
+            break;
+        case ReadFailure::Kind::tooLarge:
+            desktop_.showAlert(QString::fromUtf8(OPEN_FAILED_TITLE), QString::fromUtf8(TOO_LARGE_MESSAGE));
+            break;
+        case ReadFailure::Kind::cannotOpen:
+        case ReadFailure::Kind::notAnImage:
+            desktop_.showAlert(QString::fromUtf8(OPEN_FAILED_TITLE),
+                               failure.systemMessage.empty() ? QString::fromUtf8(DAMAGED_MESSAGE)
+                                                             : QString::fromStdString(failure.systemMessage));
+            break;
+        }
+    }
+    emit finished();
+}
+
+} // namespace kvikods

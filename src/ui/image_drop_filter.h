@@ -1,0 +1,31 @@
+#pragma once
+// Makes a whole window a drop target for images: a drop of an image file or
+// image data anywhere on it, text fields included, is handed to `dropped`.
+// Other drops (text, or a file that is not an image, onto a text field) and
+// drags that start in this program, such as the preview's own image, go on
+// as before.
+
+#include "image_source.h"
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace kvikods {
+
+class ImageDropFilter : public QObject {
+public:
+    explicit ImageDropFilter(std::function<void(ImageSource)> dropped, QObject* parent = nullptr);
+
+    // `area` and every widget inside it now.
+    void watch(QWidget* area);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(ImageSource)> dropped_;
+};
+
+} // namespace kvikods

@@ -1,0 +1,95 @@
+#include "image_source.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeData>
+#include <QUrl>
+
+namespace kvikods {
+
+namespace {
+
+// By its name, or else by its first bytes: a photo may have an odd suffix.
+bool isImageFile(const QString& path)
+{
+    static const QStringList IMAGE_SUFFIXES = {QStringLiteral("png"), QStringLiteral("jpg"),
+                                               QStringLiteral("jpeg"), QStringLiteral("bmp"),
+                                               QStringLiteral("gif"), QStringLiteral("webp"),
+                                               QStringLiteral("svg"), QStringLiteral("svgz")};
+    const QString suffix = QFileInfo(path).suffix();
+    return IMAGE_SUFFIXES.contains(suffix, Qt::CaseInsensitive) || !QImageReader::imageFormat(path).isEmpty();
+}
+
+// Other files are left to whatever took them before, such as a text field
+// that takes a file's path as text.
+std::optional<QString> firstImageFile(const QMimeData& data)
+{
+    if (!data.hasUrls()) {
+        return std::nullopt;
+    }
+    const QList<QUrl> urls = data.urls();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty() && isImageFile(url.toLocalFile())) {
+            return url.toLocalFile();
+        }
+    }
+    return std::nullopt;
+}
+
+// An "image/..." type that the image readers know, such as image/png.
+std::optional<QString> readableImageType(const QMimeData& data)
+{
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    const QStringList formats = data.formats();
+    for (const QString& format : formats) {
+        if (format.startsWith(QLatin1String("image/")) && readable.contains(format.toLatin1())) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool holdsImage(const QMimeData& data)
+{
+    return firstImageFile(data) || readableImageType(data) || data.hasImage();
+}
+
+std::optional<ImageSource> imageSourceFrom(const QMimeData& data)
+{
+    if (std::optional<QString> path = firstImageFile(data)) {
+        return ImageFile{*path};
+    }
+    // Our own reader keeps its guard against oversized images.
+    if (std::optional<QString> type = readableImageType(data)) {
+        QByteArray bytes = data.data(*type);
+        if (!bytes.isEmpty()) {
+            return ImageBytes{std::move(bytes)};
+        }
+    }
+    if (data.hasImage()) {
+        QImage image = qvariant_cast<QImage>(data.imageData());
+        if (!image.isNull()) {
+            return image;
+        }
+    }
+    return std::nullopt;
+}
+
+ReadOutcome readCodes(const ImageSource& source)
+{
+    if (const auto* file = std::get_if<ImageFile>(&source)) {
+        return readCodesFromFile(file->path);
+    }
+    if (const auto* bytes = std::get_if<ImageBytes>(&source)) {
+        return readCodesFromData(bytes->bytes);
+    }
+    std::vector<FoundCode> codes = readCodesFromImage(std::get<QImage>(source));
+    if (codes.empty()) {
+        return ReadFailure{ReadFailure::Kind::noCode, {}};
+    }
+    return codes;
+}
+
+} // namespace kvikods

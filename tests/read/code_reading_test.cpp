@@ -1,0 +1,205 @@
+// Our own codes come back byte for byte, with their level and version, from
+// every layout a user may hand us; of several codes the largest comes first.
+
+#include "code_images.h"
+#include "read/code_reading.h"
+#include "test_files.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTransform>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kvikods {
+namespace {
+
+using test::codeImage;
+using test::encoded;
+using test::LATVIAN_PAYLOAD;
+
+std::vector<FoundCode> codesOf(const std::variant<std::vector<FoundCode>, ReadFailure>& read)
+{
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        ADD_FAILURE() << "read failed, kind " << static_cast<int>(failure->kind) << ": " << failure->systemMessage;
+        return {};
+    }
+    return std::get<std::vector<FoundCode>>(read);
+}
+
+void expectOneCode(const std::vector<FoundCode>& codes, const std::string& payload, Correction level)
+{
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0].payload, payload);
+    EXPECT_EQ(codes[0].level, level);
+    EXPECT_EQ(codes[0].version, test::versionOf(payload, level));
+}
+
+TEST(OwnCodes, PngAndSvgFilesAtEveryLevelComeBackExactly)
+{
+    QTemporaryDir dir;
+    for (Correction level : allCases<Correction>()) {
+        SCOPED_TRACE(std::string(rawValue(level)));
+        const QString png = dir.filePath(QStringLiteral("code.png"));
+        const QString svg = dir.filePath(QStringLiteral("code.svg"));
+        test::put(png, encoded(codeImage(LATVIAN_PAYLOAD, level), "png"));
+        test::put(svg, test::codeSvg(LATVIAN_PAYLOAD, level));
+        expectOneCode(codesOf(readCodesFromFile(png)), LATVIAN_PAYLOAD, level);
+        expectOneCode(codesOf(readCodesFromFile(svg)), LATVIAN_PAYLOAD, level);
+    }
+}
+
+TEST(OwnCodes, VersionIsTheSymbolsOwnFromSmallestToLargest)
+{
+    for (Correction level : allCases<Correction>()) {
+        for (std::size_t length : {1u, 40u, 300u, 1000u, 1273u, 2953u}) {
+            const std::string payload(length, 'k');
+            if (test::versionOf(payload, level) == 0) {
+                continue; // does not fit at this level
+            }
+            SCOPED_TRACE(std::string(rawValue(level)) + " " + std::to_string(length));
+            expectOneCode(readCodesFromImage(codeImage(payload, level, 3)), payload, level);
+        }
+    }
+}
+
+struct Layout {
+    const char* name;
+    std::function<QImage(const QImage&)> change;
+    int modulePixels = 12;
+    std::string payload = LATVIAN_PAYLOAD;
+};
+
+void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
+
+QImage inverted(const QImage& image)
+{
+    QImage copy = image.convertToFormat(QImage::Format_RGB32);
+    copy.invertPixels();
+    return copy;
+}
+
+QImage turned(const QImage& image, double degrees)
+{
+    QImage turnedImage = image.convertToFormat(QImage::Format_RGB32).transformed(QTransform().rotate(degrees),
+                                                                                 Qt::SmoothTransformation);
+    // Corners that the turn uncovers are black; a page is white.
+    QImage page(turnedImage.size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(page.width() / 2.0, page.height() / 2.0);
+    painter.rotate(degrees);
+    painter.drawImage(QPointF(-image.width() / 2.0, -image.height() / 2.0), image);
+    return page;
+}
+
+// Dark modules stay, light ones become fully transparent: a sticker on glass.
+QImage onTransparent(const QImage& image)
+{
+    QImage copy = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < copy.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(copy.scanLine(y));
+        for (int x = 0; x < copy.width(); ++x) {
+            row[x] = qGray(row[x]) > 128 ? qRgba(255, 255, 255, 0) : qRgba(0, 0, 0, 255);
+        }
+    }
+    return copy;
+}
+
+QImage throughFormat(const QImage& image, const char* format, int quality = -1)
+{
+    return QImage::fromData(encoded(image.convertToFormat(QImage::Format_RGB32), format, quality));
+}
+
+class LayoutTest : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(LayoutTest, ReadsThePayloadExactly)
+{
+    const Layout& layout = GetParam();
+    const QImage image = layout.change(codeImage(layout.payload, Correction::M, layout.modulePixels));
+    ASSERT_FALSE(image.isNull());
+    expectOneCode(readCodesFromImage(image), layout.payload, Correction::M);
+}
+
+const auto same = [](const QImage& image) { return image; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LayoutTest,
+    ::testing::Values(
+        Layout{"rotated_90", [](const QImage& i) { return i.transformed(QTransform().rotate(90)); }},
+        Layout{"turned_30", [](const QImage& i) { return turned(i, 30); }},
+        Layout{"mirrored", [](const QImage& i) { return i.mirrored(true, false); }},
+        Layout{"inverted", inverted},
+        Layout{"inverted_and_mirrored", [](const QImage& i) { return inverted(i).mirrored(true, false); }},
+        Layout{"two_px_per_module", same, 2},
+        Layout{"version_40_at_two_px_per_module", same, 2, std::string(2300, 'v')},
+        Layout{"jpeg_quality_40", [](const QImage& i) { return throughFormat(i, "jpg", 40); }},
+        Layout{"jpeg_quality_40_at_three_px", [](const QImage& i) { return throughFormat(i, "jpg", 40); }, 3},
+        Layout{"on_transparent_background", onTransparent},
+        Layout{"grey_8_bit", [](const QImage& i) { return i.convertToFormat(QImage::Format_Grayscale8); }}),
+    [](const ::testing::TestParamInfo<Layout>& info) { return std::string(info.param.name); });
+
+struct FileType {
+    const char* format;
+    const char* suffix;
+};
+
+class FileTypeTest : public ::testing::TestWithParam<FileType> {};
+
+TEST_P(FileTypeTest, ReadsTheCodeFromBytesAndFromAFile)
+{
+    const QByteArray bytes = encoded(codeImage(LATVIAN_PAYLOAD, Correction::H, 6).convertToFormat(QImage::Format_RGB32),
+                                     GetParam().format);
+    ASSERT_FALSE(bytes.isEmpty()) << "Qt cannot write " << GetParam().format;
+    expectOneCode(codesOf(readCodesFromData(bytes)), LATVIAN_PAYLOAD, Correction::H);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("code.") + QString::fromLatin1(GetParam().suffix));
+    test::put(path, bytes);
+    expectOneCode(codesOf(readCodesFromFile(path)), LATVIAN_PAYLOAD, Correction::H);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, FileTypeTest,
+                         ::testing::Values(FileType{"png", "png"}, FileType{"jpeg", "jpg"}, FileType{"bmp", "bmp"},
+                                           FileType{"webp", "webp"}),
+                         [](const ::testing::TestParamInfo<FileType>& info) { return std::string(info.param.format); });
+
+TEST(SeveralCodes, AllAreFoundTheLargestFirst)
+{
+    // A screenshot: a small code on the left, a large one on the right, text around.
+    QImage screen(1280, 800, QImage::Format_RGB32);
+    screen.fill(QColor(236, 236, 236));
+    QPainter painter(&screen);
+    painter.setPen(Qt::black);
+    painter.drawText(40, 30, QStringLiteral("Skenē šo kodu ar tālruni"));
+    painter.drawImage(60, 100, codeImage("mazais kods", Correction::Q, 4));
+    painter.drawImage(500, 120, codeImage("LIELAIS KODS ar garāku saturu", Correction::L, 9));
+    painter.end();
+
+    const std::vector<FoundCode> codes = readCodesFromImage(screen);
+    ASSERT_EQ(codes.size(), 2u);
+    EXPECT_EQ(codes[0].payload, "LIELAIS KODS ar garāku saturu");
+    EXPECT_EQ(codes[0].level, Correction::L);
+    EXPECT_EQ(codes[1].payload, "mazais kods");
+    EXPECT_EQ(codes[1].level, Correction::Q);
+    EXPECT_GT(codes[0].area, codes[1].area);
+}
+
+TEST(NoCode, AnImageWithoutACodeGivesNothing)
+{
+    QImage picture(640, 480, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 640, 480);
+    gradient.setColorAt(0, Qt::darkBlue);
+    gradient.setColorAt(1, Qt::yellow);
+    painter.fillRect(picture.rect(), gradient);
+    painter.fillRect(100, 100, 120, 120, Qt::black); // a square like a finder, but no code
+    painter.end();
+    EXPECT_TRUE(readCodesFromImage(picture).empty());
+    EXPECT_TRUE(readCodesFromImage(QImage()).empty());
+}
+
+} // namespace
+} // namespace kvikods

@@ -1,5 +1,7 @@
 #include "open_dialog.h"
 
+#include "file_list_details.h"
+
 namespace kvikods {
 
 const QString OPEN_IMAGE_FILTER =
@@ -13,6 +15,7 @@ std::unique_ptr<QFileDialog> makeOpenImageDialog(QWidget* parent)
     // A photo may have an unusual suffix; "all files" lets the user pick it anyway.
     dialog->setNameFilters({OPEN_IMAGE_FILTER, QStringLiteral("Visi faili (*)")});
     dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    useLatvianFileList(*dialog);
     return dialog;
 }
 

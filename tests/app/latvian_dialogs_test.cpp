@@ -3,6 +3,7 @@
 
 #include "app/latvian_locale.h"
 #include "app/main_menu.h"
+#include "platform/open_dialog.h"
 #include "platform/qt_desktop_services.h"
 #include "platform/save_dialog.h"
 #include "visible_texts.h"
@@ -103,9 +104,12 @@ protected:
     LatvianLocale latvian;
 };
 
+enum class Chooser { save, open };
+
 // A folder with a picture and a subfolder in it, so that the file list shows
-// a size, a type and a date for each kind of entry.
-class FileDialog : public LatvianDialogs {
+// a size, a type and a date for each kind of entry; in the save dialog and in
+// the one that opens an image with a code.
+class FileDialog : public LatvianDialogs, public ::testing::WithParamInterface<Chooser> {
 protected:
     void SetUp() override
     {
@@ -113,7 +117,9 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QImage(20, 30, QImage::Format_RGB32).save(folder.filePath("kods.png")));
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Attēli")));
-        dialog = makeSaveDialog({"Kafejnīca_qr.png", "PNG attēls (*.png)", "png"}, nullptr);
+        dialog = GetParam() == Chooser::save
+                     ? makeSaveDialog({"Kafejnīca_qr.png", "PNG attēls (*.png)", "png"}, nullptr)
+                     : makeOpenImageDialog(nullptr);
         dialog->setDirectory(folder.path());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
@@ -152,7 +158,7 @@ protected:
     std::unique_ptr<QFileDialog> dialog;
 };
 
-TEST_F(FileDialog, ShowsOnlyLatvian)
+TEST_P(FileDialog, ShowsOnlyLatvian)
 {
     std::vector<ShownText> texts = visibleTexts(dialog.get());
     // The list's own context menu: rename, delete, hidden files, new folder.
@@ -163,7 +169,7 @@ TEST_F(FileDialog, ShowsOnlyLatvian)
     EXPECT_EQ(nonLatvian(texts, fileNames()), "");
 }
 
-TEST_F(FileDialog, DetailColumnsAreNotCutAtTheFirstSize)
+TEST_P(FileDialog, DetailColumnsAreNotCutAtTheFirstSize)
 {
     QTreeView* view = detailView();
     ASSERT_TRUE(view->isVisible());
@@ -186,7 +192,16 @@ TEST_F(FileDialog, DetailColumnsAreNotCutAtTheFirstSize)
     }
 }
 
-TEST_F(FileDialog, AsksInLatvianBeforeReplacingAFile)
+INSTANTIATE_TEST_SUITE_P(SaveAndOpen, FileDialog, ::testing::Values(Chooser::save, Chooser::open),
+                         [](const ::testing::TestParamInfo<Chooser>& info) {
+                             return info.param == Chooser::save ? "Save" : "Open";
+                         });
+
+// Only saving can meet a file that is already there.
+class SaveDialog : public FileDialog {};
+INSTANTIATE_TEST_SUITE_P(Save, SaveDialog, ::testing::Values(Chooser::save));
+
+TEST_P(SaveDialog, AsksInLatvianBeforeReplacingAFile)
 {
     std::vector<ShownText> texts;
     whenModalOpens(dialog.get(), [&texts](QWidget* question) { texts = visibleTexts(question); });

@@ -193,9 +193,9 @@ namespace {
 // Names, formats and units that stay as they are in a Latvian interface.
 const QStringList KEPT_AS_THEY_ARE = {
     // The program's own.
-    "Preview", "payload", "Kvikods", "SSID", "WPA", "WEP", "OK",
-    // Formats.
-    "PNG", "SVG", "PDF",
+    "Preview", "payload", "Kvikods", "SSID", "WPA", "WEP", "OK", "QR",
+    // Formats, and the file-name endings of the open dialog's filter.
+    "PNG", "SVG", "PDF", "png", "jpg", "jpeg", "bmp", "gif", "webp", "svg", "svgz",
     // Units, with the typographers' names for two of them.
     "mm", "pt", "in", "CC", "DD", "Cicero", "Didot", "KiB", "MiB", "GiB",
     // Keys, as printed on the keyboard.
@@ -220,7 +220,7 @@ const QStringList LATVIAN_ASCII_WORDS = {
     "apgabalu", "apgabalus", "atdalot", "defise",    "diviem",     "druka",     "gar",
     "garo",     "ir",       "jau",      "komatiem",  "kopijas",    "kuriem",    "lappusi",
     "malu",     "pa",       "salikt",   "starp",     "to",         "tos",       "un",
-    "vai",      "visas",    "pielikt",  "soli",
+    "vai",      "visas",    "pielikt",  "soli",     "visi",     "faili",
 };
 
 bool isAsciiLetters(const QString& word)

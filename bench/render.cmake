@@ -2,7 +2,7 @@
 # PNG writer that bench/compare-peers times against the qrencode tool.
 add_executable(bench_render ${CMAKE_CURRENT_LIST_DIR}/render_pipeline.cpp)
 target_include_directories(bench_render PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(bench_render PRIVATE kvikods_render benchmark::benchmark Qt6::Gui)
+target_link_libraries(bench_render PRIVATE kvikods_render kvikods_make_code benchmark::benchmark Qt6::Gui)
 
 add_executable(kvikods_write_png ${CMAKE_CURRENT_LIST_DIR}/write_png.cpp)
 target_link_libraries(kvikods_write_png PRIVATE kvikods_code kvikods_files)

@@ -5,6 +5,7 @@
 
 #include "generate/make_code.h"
 #include "render/code_png.h"
+#include "render/code_raster.h"
 #include "render/module_matrix.h"
 #include "render/png_bytes.h"
 #include "render/qr_image.h"
@@ -14,13 +15,16 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <benchmark/benchmark.h>
+#include <spng.h>
+
+#include <cstdlib>
 
 namespace {
 
 using namespace kvikods;
 
-constexpr int QUIET_ZONE_PIXELS = 48;
-constexpr double CAPTION_FONT_PIXELS = 18.0;
+constexpr int QUIET_ZONE_PIXELS = MODULE_PIXELS * QUIET_ZONE_MODULES;
+constexpr double CAPTION_FONT_PIXELS = DEFAULT_LABEL_FONT_SIZE;
 
 void BM_generateShortUrl(benchmark::State& state)
 {
@@ -103,6 +107,43 @@ void measurePng(benchmark::State& state, const QImage& image)
     }
     state.counters["png_bytes"] = static_cast<double>(size);
 }
+
+// libspng (over zlib) on the same 1-bit rows, the first candidate for the
+// writer: with no filter it matches the tool's size but not the time; the
+// faster settings give larger files (see the counters).
+void BM_libspngVersion40(benchmark::State& state, int filterChoice, int level)
+{
+    const ModuleMatrix matrix = *qrModuleMatrix(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L);
+    const CodeRaster raster = *codeRaster(matrix);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        spng_ctx* context = spng_ctx_new(SPNG_CTX_ENCODER);
+        spng_set_option(context, SPNG_ENCODE_TO_BUFFER, 1);
+        spng_set_option(context, SPNG_FILTER_CHOICE, filterChoice);
+        spng_set_option(context, SPNG_IMG_COMPRESSION_LEVEL, level);
+        spng_ihdr header{};
+        header.width = static_cast<std::uint32_t>(raster.side());
+        header.height = static_cast<std::uint32_t>(raster.side());
+        header.bit_depth = 1;
+        header.color_type = SPNG_COLOR_TYPE_GRAYSCALE;
+        spng_set_ihdr(context, &header);
+        spng_encode_image(context, nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
+        for (int y = 0; y < raster.side(); ++y) {
+            spng_encode_scanline(context, raster.row(y), raster.rowBytes());
+        }
+        int error = 0;
+        void* bytes = spng_get_png_buffer(context, &size, &error);
+        benchmark::DoNotOptimize(bytes);
+        std::free(bytes);
+        spng_ctx_free(context);
+    }
+    state.counters["png_bytes"] = static_cast<double>(size);
+}
+BENCHMARK_CAPTURE(BM_libspngVersion40, noFilterLevel6, SPNG_FILTER_CHOICE_NONE, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_libspngVersion40, noFilterLevel3, SPNG_FILTER_CHOICE_NONE, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_libspngVersion40, noneOrUpLevel6, SPNG_FILTER_CHOICE_NONE | SPNG_FILTER_CHOICE_UP, 6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_libspngVersion40, allFiltersLevel1, SPNG_FILTER_CHOICE_ALL, 1)->Unit(benchmark::kMillisecond);
 
 // The previous way of making the bytes, kept here as the yardstick: Qt's PNG
 // writer (zlib) on the picture in its compact layout, 1-bit or 8-bit grey.

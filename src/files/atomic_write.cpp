@@ -252,6 +252,9 @@ std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::st
     if (existing == ExistingFile::keep && present) {
         return exists();
     }
+    if (existing == ExistingFile::replaceLinkTarget && present && ::access(target.c_str(), W_OK) != 0) {
+        return failure(errno);
+    }
     // A replaced file keeps its permissions, as an edited file would.
     NewFile how{std::nullopt, durability};
     if (present && S_ISREG(info.st_mode)) {

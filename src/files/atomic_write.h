@@ -10,7 +10,8 @@ namespace kvikods {
 
 enum class ExistingFile {
     replace,           // whatever stands at the name, a symlink too, is replaced
-    replaceLinkTarget, // a symlink at the name is kept and the file it leads to replaced
+    replaceLinkTarget, // as an editor saves: a symlink at the name is kept and the file it leads to
+                       // replaced, and a file we may not write (read-only) is refused with EACCES
     keep,              // fail with alreadyExists if anything stands at the name
 };
 

@@ -305,6 +305,35 @@ TEST_F(AtomicWriteFile, ReadOnlyFolderGivesPermissionDeniedAndStaysEmpty)
     EXPECT_TRUE(entriesOf(folder).empty());
 }
 
+// The save dialog's mode treats a read-only file as one it may not change,
+// as an editor does; the command line's --force mode replaces it. Root may
+// write anything, so both are tried by a child that has dropped to nobody.
+TEST_F(AtomicWriteFile, ReadOnlyFileIsRefusedOnlyWhenSavingOverItsTarget)
+{
+    const std::string target = path("tikai-lasāms.png");
+    put(target, "vecais");
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(root.c_str(), 0777), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(3);
+        }
+        const auto refused = atomicWriteFile(target, "jauns", ExistingFile::replaceLinkTarget);
+        if (!refused || refused->error != EACCES || contentsOf(target) != "vecais") {
+            ::_exit(1);
+        }
+        ::_exit(atomicWriteFile(target, "jauns", ExistingFile::replace) ? 2 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save replaced it, 2: replace refused it, 3: could not drop root";
+    EXPECT_EQ(contentsOf(target), "jauns");
+    EXPECT_EQ(entriesOf(root), std::set<std::string>{"tikai-lasāms.png"});
+}
+
 // A 64 KiB tmpfs of our own.
 class FullDisk : public TempFolder, public testing::WithParamInterface<ExistingFile> {
 protected:

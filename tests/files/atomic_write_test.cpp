@@ -194,6 +194,17 @@ TEST_F(AtomicWriteFile, NewFileGetsTheUsualPermissionsLessTheUmask)
     }
 }
 
+TEST_F(AtomicWriteFile, UnsyncedWriteStillLandsWholeUnderItsName)
+{
+    put(path("kods.png"), "vecais");
+    for (const ExistingFile mode : {ExistingFile::replace, ExistingFile::keep}) {
+        const std::string name = mode == ExistingFile::keep ? "jauns.png" : "kods.png";
+        EXPECT_FALSE(atomicWriteFile(path(name), std::string(70000, 'n'), mode, Durability::unsynced).has_value());
+        EXPECT_EQ(contentsOf(path(name)), std::string(70000, 'n'));
+    }
+    EXPECT_EQ(entriesOf(root), (std::set<std::string>{"jauns.png", "kods.png"}));
+}
+
 TEST_F(AtomicWriteFile, EmptyBytesMakeAnEmptyFile)
 {
     EXPECT_FALSE(atomicWriteFile(path("tukšs.png"), "").has_value());

@@ -10,6 +10,7 @@
 
 #include "platform/qt_desktop_services.h"
 #include "ui/content_view.h"
+#include "version/version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -54,7 +55,7 @@ std::unique_ptr<QMainWindow> makeMainWindow(DesktopServices& desktop)
 KvikodsApp::KvikodsApp()
 {
     QCoreApplication::setApplicationName(processName());
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(VERSION.data(), static_cast<qsizetype>(VERSION.size())));
     // No display name: on X11 Qt would append it to every window's title,
     // and the About window is titled "Par programmu" alone. The main window
     // carries the name itself.

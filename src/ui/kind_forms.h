@@ -33,7 +33,7 @@ struct KindForms {
     // Text
     GrowingTextEdit* plainText = nullptr;
     // Phone
-    std::array<SegButton*, 2> phoneModeButtons{}; // in PhoneMode order
+    std::array<SegButton*, allCases<PhoneMode>().size()> phoneModeButtons{}; // in PhoneMode order
     QLineEdit* phoneNumber = nullptr;
     GrowingTextEdit* smsBody = nullptr;
     // Contact
@@ -50,7 +50,7 @@ struct KindForms {
     QLabel* positionHint = nullptr;
 
     // The column rows of each kind, in QRKind order.
-    std::array<std::vector<QWidget*>, 6> rows;
+    std::array<std::vector<QWidget*>, allCases<QRKind>().size()> rows;
 
     static KindForms build(QWidget* parent, FormState& state, const Changed& changed);
     void addTo(QBoxLayout* column) const;

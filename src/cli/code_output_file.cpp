@@ -1,0 +1,33 @@
+#include "code_output_file.h"
+
+#include "output_folder.h"
+#include "system_message.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace kvikods::cli {
+
+std::optional<std::string> writeCodeOutput(const std::string& path, std::string_view bytes)
+{
+    if (path == "-") {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written < 0) return "standarta izvadē nevar rakstīt: " + systemMessage(errno);
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return std::nullopt;
+    }
+    const auto slash = path.rfind('/');
+    const std::string folderPath = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    auto folder = OutputFolder::open(folderPath, false);
+    if (auto* why = std::get_if<std::string>(&folder)) return "„" + path + "” nevar saglabāt: " + *why;
+    if (auto why = std::get<OutputFolder>(folder).write(name, bytes, true)) {
+        return "„" + path + "” nevar saglabāt: " + *why;
+    }
+    return std::nullopt;
+}
+
+} // namespace kvikods::cli

@@ -1,0 +1,53 @@
+// kvikods-cli: the app's codes from the command line, one at a time or a
+// whole CSV at once.
+
+#include "cli_kind.h"
+#include "command.h"
+#include "exit_codes.h"
+#include "latvian_cli.h"
+#include "messages.h"
+
+
+#include <iostream>
+
+using namespace kvikods::cli;
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Kvikods QR kodi no komandrindas: viens kods vai katrai CSV rindai savs.", "kvikods-cli");
+    app.formatter(latvianFormatter());
+    app.option_defaults()->group(OPTIONS_GROUP);
+    app.set_help_flag("-h,--help", "parāda šo palīdzību");
+    app.set_version_flag("--version", std::string("kvikods-cli ") + KVIKODS_CLI_VERSION, "parāda versiju");
+    app.require_subcommand(1);
+    app.footer("Izeja: 0 — viss izdevās, 1 — kāds kods neizdevās, 2 — nepareiza komandrinda vai CSV.\n"
+               "Sīkāk: man kvikods-cli");
+
+    std::vector<RegisteredCommand> commands;
+    addCodeCommands(app, commands);
+    addBatchCommand(app, commands);
+    std::string names;
+    for (const RegisteredCommand& entry : commands) {
+        entry.app->group(SUBCOMMANDS_GROUP);
+        entry.app->set_help_flag("-h,--help", "parāda šo palīdzību");
+        names += (names.empty() ? "" : ", ") + entry.app->get_name();
+    }
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (dynamic_cast<const CLI::CallForVersion*>(&error) != nullptr) {
+            std::cout << error.what() << '\n';
+            return EXIT_ALL_GOOD;
+        }
+        if (error.get_exit_code() == 0) {
+            // --help and --version: the text goes to standard output.
+            return app.exit(error, std::cout, std::cerr);
+        }
+        return reportUsage(latvianParseError(error, names));
+    }
+    for (const RegisteredCommand& entry : commands) {
+        if (entry.app->parsed()) return entry.command->run();
+    }
+    return EXIT_USAGE;
+}

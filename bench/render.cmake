@@ -5,4 +5,4 @@ target_include_directories(bench_render PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(bench_render PRIVATE kvikods_render benchmark::benchmark Qt6::Gui)
 
 add_executable(kvikods_write_png ${CMAKE_CURRENT_LIST_DIR}/write_png.cpp)
-target_link_libraries(kvikods_write_png PRIVATE kvikods_render)
+target_link_libraries(kvikods_write_png PRIVATE kvikods_code kvikods_files)

@@ -1,12 +1,14 @@
 // kvikods_write_png [--report-ms] PAYLOAD_FILE OUT_PNG
-// Encodes the file's bytes at level L, adds the 48-pixel quiet zone and writes
-// the PNG: the same work as the qrencode tool it is timed against.
+// Encodes the file's bytes at level L and writes the PNG of the bare code
+// with its quiet zone: the same work as the qrencode tool it is timed
+// against, on the program's own Qt-free path (no Qt is loaded).
 // --report-ms prints how long that work took inside this process, from
 // reading the file to the PNG written: the whole run less the start-up and
 // the loading of the shared libraries.
 
-#include "render/png_bytes.h"
-#include "render/qr_image.h"
+#include "files/atomic_write.h"
+#include "render/code_png.h"
+#include "render/module_matrix.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,8 +19,6 @@
 
 namespace {
 
-constexpr int QUIET_ZONE_PIXELS = 48;
-
 bool readFile(const char* path, std::string& out)
 {
     std::ifstream in(path, std::ios::binary);
@@ -27,14 +27,6 @@ bool readFile(const char* path, std::string& out)
     }
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
-}
-
-bool writeFile(const char* path, const QByteArray& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.constData(), bytes.size());
-    out.close();
-    return static_cast<bool>(out);
 }
 
 } // namespace
@@ -54,14 +46,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read %s\n", payloadPath);
         return 1;
     }
-    std::optional<QImage> code = kvikods::generateQRImage(payload, kvikods::Correction::L);
-    if (!code) {
+    const std::optional<kvikods::ModuleMatrix> matrix = kvikods::qrModuleMatrix(payload, kvikods::Correction::L);
+    if (!matrix) {
         std::fprintf(stderr, "the payload does not fit in a QR code at level L\n");
         return 1;
     }
-    std::optional<QByteArray> png = kvikods::pngBytes(kvikods::addQuietZone(*code, QUIET_ZONE_PIXELS));
-    if (!png || !writeFile(outPath, *png)) {
-        std::fprintf(stderr, "cannot write %s\n", outPath);
+    const std::optional<std::string> png = kvikods::codePng(*matrix);
+    if (!png) {
+        std::fprintf(stderr, "cannot encode the PNG\n");
+        return 1;
+    }
+    if (auto failure = kvikods::atomicWriteFile(outPath, *png)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", outPath, failure->systemMessage.c_str());
         return 1;
     }
     if (reportMs) {

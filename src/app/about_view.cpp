@@ -2,6 +2,7 @@
 
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "version/version.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -99,7 +100,10 @@ AboutView::AboutView(std::function<void()> onClose, QWidget* parent)
                                    textStyleFont(TextStyle::title2), this),
                      0, Qt::AlignHCenter);
 
-    QLabel* version = makeTextLabel(QStringLiteral("Versija 1.0 (2025)"), subheadlineFont(), this);
+    QLabel* version = makeTextLabel(QStringLiteral("Versija %1 (2025)")
+                                           .arg(QString::fromUtf8(VERSION_SHORT.data(),
+                                                                  static_cast<qsizetype>(VERSION_SHORT.size()))),
+                                       subheadlineFont(), this);
     makeSecondary(version);
     stack->addWidget(version, 0, Qt::AlignHCenter);
 

@@ -9,6 +9,7 @@
 
 #include "platform/qt_desktop_services.h"
 #include "ui/content_view.h"
+#include "version/version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -57,7 +58,7 @@ KvikodsApp::KvikodsApp()
     }
 
     QCoreApplication::setApplicationName(processName());
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(VERSION.data(), static_cast<qsizetype>(VERSION.size())));
     // Window titles show the product's name.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kvikods"));
 

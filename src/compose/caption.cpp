@@ -83,6 +83,12 @@ std::string defaultLabelText(const FormState& state)
     return {};
 }
 
+std::string captionText(const FormState& state)
+{
+    std::string typed = trimWhitespaceAndNewlines(state.labelTextOverride);
+    return typed.empty() ? defaultLabelText(state) : typed;
+}
+
 std::string suggestedFilename(const FormState& state)
 {
     std::string stem;

@@ -12,6 +12,9 @@ namespace kvikods {
 
 // The automatic caption for the current kind, from the fields as typed.
 std::string defaultLabelText(const FormState& state);
+// The caption drawn when the caption is on: the typed text, trimmed, or the
+// automatic caption when nothing but white space was typed.
+std::string captionText(const FormState& state);
 // The suggested PNG name for the current kind: a stem followed by "_qr.png".
 std::string suggestedFilename(const FormState& state);
 

@@ -3,7 +3,9 @@
 // and the text results of the last generate press. The current image belongs
 // to the layer that owns images and is kept beside this record, not in it.
 
+#include "code_geometry.h"
 #include "kinds.h"
+#include "label_font_size.h"
 
 #include <optional>
 #include <string>
@@ -14,7 +16,7 @@ struct FormState {
     // Result: the message of the error line; absent means no error line.
     std::optional<std::string> errorText;
     // Pixels per QR module in the raster image. Not editable.
-    static constexpr double qrScale = 12.0;
+    static constexpr double qrScale = MODULE_PIXELS;
     Correction correctionLevel = Correction::Q;
     QRKind currentKind = QRKind::wifi;
 
@@ -44,7 +46,7 @@ struct FormState {
 
     bool showLabel = false;
     std::string labelTextOverride;
-    std::string labelFontSize = "18";
+    std::string labelFontSize = std::string(DEFAULT_LABEL_FONT_SIZE_TEXT);
 
     // Result: the payload of the last generation; empty after a validation failure.
     std::string lastPayloadPreview;

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace kvikods {
 
@@ -17,15 +16,7 @@ struct GenerateOutcome {
     std::string lastPayloadPreview;
 };
 
-inline constexpr int QUIET_ZONE_MODULES = 4;
-inline constexpr int DEFAULT_LABEL_FONT_SIZE = 18;
-inline constexpr int MIN_LABEL_FONT_SIZE = 8;
-inline constexpr int MAX_LABEL_FONT_SIZE = 96;
-
 // Reads the form as it is now; the caller stores the three results.
 GenerateOutcome generateAction(const FormState& state);
-
-// "+"/"-" and digits only, within int64, else 18; then clamped to 8..96.
-int labelFontSizeFrom(std::string_view text);
 
 } // namespace kvikods

@@ -1,13 +1,12 @@
 #include "file_writing.h"
 
+#include "files/atomic_write.h"
+
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,31 +61,13 @@ std::optional<QString> perRunFolder()
 
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return WriteFailure{file.errorString()};
-    }
-    // A short write carries no error text; writing the rest again brings out
-    // the system's reason (a full disk, say).
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
-        if (chunk <= 0) {
-            const QString message = file.errorString();
-            file.cancelWriting();
-            return WriteFailure{message};
-        }
-        written += chunk;
-    }
-    // commit() ignores a failure to write out Qt's own buffer and would put
-    // a truncated file in place, so the buffer is flushed and checked first.
-    if (!file.flush()) {
-        const QString message = file.errorString();
-        file.cancelWriting();
-        return WriteFailure{message};
-    }
-    if (!file.commit()) {
-        return WriteFailure{file.errorString()};
+    // The name the user chose may be a symlink they keep; its target is the
+    // file they mean.
+    const std::optional<FileWriteFailure> failure =
+        atomicWriteFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()),
+                        ExistingFile::replaceLinkTarget);
+    if (failure) {
+        return WriteFailure{QString::fromLocal8Bit(failure->systemMessage)};
     }
     return std::nullopt;
 }
@@ -106,19 +87,11 @@ std::optional<QString> writePrivateTempFile(const QString& fileName, const QByte
         return std::nullopt;
     }
     const QString target = *folder + QLatin1Char('/') + fileName;
-
-    // Write under a fresh unique name, then rename over the fixed name:
-    // rename(2) replaces a symlink at the target instead of following it.
-    QTemporaryFile staging(*folder + QStringLiteral("/.staging-XXXXXX"));
-    if (!staging.open() || staging.write(bytes) != bytes.size() || !staging.flush()) {
+    // Whatever stands at the fixed name, a symlink too, is replaced, never followed.
+    if (atomicWriteFile(QFile::encodeName(target).toStdString(), std::string_view(bytes.constData(), bytes.size()),
+                        ExistingFile::replace)) {
         return std::nullopt;
     }
-    const QByteArray from = QFile::encodeName(staging.fileName());
-    const QByteArray to = QFile::encodeName(target);
-    if (std::rename(from.constData(), to.constData()) != 0) {
-        return std::nullopt;
-    }
-    staging.setAutoRemove(false);
     return target;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // Blank canvases for the render layer, all at 1 point = 1 pixel (72 dpi).
 
+#include "png_writer.h"
+
 #include <QImage>
 
 namespace kvikods {
-
-// 72 dots per inch in dots per metre, as QImage and PNG want it.
-inline constexpr int DOTS_PER_METRE_72_DPI = 2835;
 
 // Sides beyond this are refused before any size arithmetic can overflow;
 // QImage itself refuses far smaller images for lack of memory.

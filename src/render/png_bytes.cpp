@@ -1,121 +1,149 @@
 #include "png_bytes.h"
 
 #include "image_canvas.h"
+#include "png_writer.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 
 #include <cstring>
+#include <new>
+#include <vector>
 
 namespace kvikods {
 
 namespace {
 
-enum class Palette { blackWhite, grey, colour };
+// An opaque 32-bit picture made only of greys, as one byte per pixel. Equal
+// rows in the picture share one row here, so the writer sees them as equal
+// at no cost.
+struct GreyRows {
+    std::vector<std::uint8_t> bytes;
+    std::vector<const std::uint8_t*> rows;
+    bool blackWhite = true; // every pixel is 0 or 255
+};
 
-// Which compact form holds every pixel of an opaque 32-bit image exactly.
-Palette paletteOf(const QImage& image)
+std::optional<GreyRows> greyRowsOf(const QImage& image)
 {
-    Palette found = Palette::blackWhite;
+    const auto width = static_cast<std::size_t>(image.width());
+    const auto rowBytes = width * sizeof(QRgb);
+    GreyRows grey;
+    grey.bytes.resize(width * static_cast<std::size_t>(image.height()));
+    grey.rows.resize(static_cast<std::size_t>(image.height()));
+    const uchar* previous = nullptr;
     for (int y = 0; y < image.height(); ++y) {
-        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        const uchar* line = image.constScanLine(y);
+        if (previous != nullptr && std::memcmp(line, previous, rowBytes) == 0) {
+            grey.rows[static_cast<std::size_t>(y)] = grey.rows[static_cast<std::size_t>(y) - 1];
+            continue;
+        }
+        previous = line;
+        const auto* pixel = reinterpret_cast<const QRgb*>(line);
+        std::uint8_t* out = grey.bytes.data() + static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width; ++x) {
             const QRgb value = pixel[x];
-            if (qAlpha(value) != 0xFF) {
-                return Palette::colour;
-            }
             const int red = qRed(value);
-            if (red != qGreen(value) || red != qBlue(value)) {
-                return Palette::colour;
+            if (qAlpha(value) != 0xFF || red != qGreen(value) || red != qBlue(value)) {
+                return std::nullopt;
             }
-            if (red != 0 && red != 0xFF) {
-                found = Palette::grey;
-            }
+            grey.blackWhite = grey.blackWhite && (red == 0 || red == 0xFF);
+            out[x] = static_cast<std::uint8_t>(red);
         }
-    }
-    return found;
-}
-
-QImage packBlackWhite(const QImage& image)
-{
-    QImage mono = monoCanvas(image.width(), image.height());
-    if (mono.isNull()) {
-        return mono;
-    }
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uchar* out = mono.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            if (qRed(pixel[x]) == 0) {
-                out[x >> 3] &= static_cast<uchar>(~(0x80U >> (x & 7)));
-            }
-        }
-    }
-    return mono;
-}
-
-QImage packGrey(const QImage& image)
-{
-    QImage grey(image.size(), QImage::Format_Grayscale8);
-    if (grey.isNull()) {
-        return grey;
-    }
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uchar* out = grey.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            out[x] = static_cast<uchar>(qRed(pixel[x]));
-        }
+        grey.rows[static_cast<std::size_t>(y)] = out;
     }
     return grey;
 }
 
-// The image in the smallest layout that keeps every pixel as it is.
-QImage compactForm(const QImage& image)
+// Grey rows of only 0 and 255, packed to 1 bit per pixel (1 = white).
+std::optional<std::string> blackWhitePng(const GreyRows& grey, int width, int height)
 {
-    if (image.depth() == 1 || image.format() == QImage::Format_Grayscale8 ||
-        image.format() == QImage::Format_Grayscale16) {
-        return image;
+    const auto bytesPerRow = (static_cast<std::size_t>(width) + 7) / 8;
+    std::vector<std::uint8_t> packed(bytesPerRow * static_cast<std::size_t>(height), 0);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* in = grey.rows[static_cast<std::size_t>(y)];
+        std::uint8_t* out = packed.data() + static_cast<std::size_t>(y) * bytesPerRow;
+        for (int x = 0; x < width; ++x) {
+            if (in[x] != 0) {
+                out[x >> 3] |= static_cast<std::uint8_t>(0x80U >> (x & 7));
+            }
+        }
     }
-    const QImage wide = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-                            ? image
-                            : image.convertToFormat(QImage::Format_ARGB32);
-    switch (paletteOf(wide)) {
-    case Palette::blackWhite: return packBlackWhite(wide);
-    case Palette::grey: return packGrey(wide);
-    case Palette::colour: return image;
-    }
-    return image;
+    return writePng({width, height, PngPixels::blackWhite,
+                     [&](int y) { return packed.data() + static_cast<std::size_t>(y) * bytesPerRow; }});
 }
 
-} // namespace
-
-std::optional<QByteArray> pngBytes(const QImage& image)
+std::optional<std::string> qtPng(const QImage& image)
 {
-    if (image.isNull()) {
-        return std::nullopt;
-    }
-    QImage out = compactForm(image);
-    if (out.isNull()) {
-        return std::nullopt;
-    }
+    QImage out = image;
     if (out.dotsPerMeterX() != DOTS_PER_METRE_72_DPI || out.dotsPerMeterY() != DOTS_PER_METRE_72_DPI) {
         out.setDotsPerMeterX(DOTS_PER_METRE_72_DPI);
         out.setDotsPerMeterY(DOTS_PER_METRE_72_DPI);
     }
-
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) {
         return std::nullopt;
     }
-    // zlib's default level: on these repetitive rows the strongest level is
-    // several times slower and its output is no smaller.
     QImageWriter writer(&buffer, "png");
     if (!writer.write(out)) {
         return std::nullopt;
     }
-    return bytes;
+    return bytes.toStdString();
+}
+
+std::optional<std::string> encodeAsIs(const QImage& image)
+{
+    if (isBlackWhiteMono(image)) {
+        return writePng({image.width(), image.height(), PngPixels::blackWhite,
+                         [&image](int y) { return image.constScanLine(y); }});
+    }
+    if (image.format() == QImage::Format_Grayscale8) {
+        return writePng({image.width(), image.height(), PngPixels::grey,
+                         [&image](int y) { return image.constScanLine(y); }});
+    }
+    // Other 1-bit colour tables and 16-bit grey are kept as they are.
+    if (image.depth() == 1 || image.format() == QImage::Format_Grayscale16) {
+        return qtPng(image);
+    }
+    const QImage wide = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32);
+    if (wide.isNull()) {
+        return std::nullopt;
+    }
+    const std::optional<GreyRows> grey = greyRowsOf(wide);
+    if (!grey) {
+        return qtPng(image); // colour or translucency
+    }
+    if (grey->blackWhite) {
+        return blackWhitePng(*grey, wide.width(), wide.height());
+    }
+    return writePng({wide.width(), wide.height(), PngPixels::grey,
+                     [&grey](int y) { return grey->rows[static_cast<std::size_t>(y)]; }});
+}
+
+} // namespace
+
+std::optional<std::string> encodePng(const QImage& image)
+{
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    try {
+        return encodeAsIs(image);
+    } catch (const std::bad_alloc&) {
+        // The grey copy of a huge picture may not fit; that is a failed encoding.
+        return std::nullopt;
+    }
+}
+
+std::optional<QByteArray> pngBytes(const QImage& image)
+{
+    std::optional<std::string> bytes = encodePng(image);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return QByteArray::fromStdString(*bytes);
 }
 
 } // namespace kvikods

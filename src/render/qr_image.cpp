@@ -1,6 +1,7 @@
 #include "qr_image.h"
 
 #include "caption_layout.h"
+#include "code_raster.h"
 #include "image_canvas.h"
 
 #include <QPainter>
@@ -11,16 +12,6 @@
 namespace kvikods {
 
 namespace {
-
-// Mono pixel values with the colour table of monoCanvas(): 0 black, 1 white.
-constexpr uchar ALL_WHITE = 0xFF;
-
-void clearBits(uchar* row, int first, int count)
-{
-    for (int bit = first; bit < first + count; ++bit) {
-        row[bit >> 3] &= static_cast<uchar>(~(0x80U >> (bit & 7)));
-    }
-}
 
 // Copies `count` pixels from the start of a Mono row into another Mono row at
 // pixel `offset`, leaving every other pixel of the destination as it was.
@@ -79,33 +70,33 @@ std::optional<QImage> generateQRImage(std::string_view payload, Correction level
     return image;
 }
 
-QImage rasteriseModules(const ModuleMatrix& matrix, int modulePixels)
+namespace {
+
+QImage imageOf(const std::optional<CodeRaster>& raster)
 {
-    if (matrix.empty() || modulePixels < 1 || matrix.size() > static_cast<std::size_t>(MAX_SIDE / modulePixels)) {
+    if (!raster) {
         return {};
     }
-    const auto modules = static_cast<int>(matrix.size());
-    QImage image = monoCanvas(modules * modulePixels, modules * modulePixels);
+    QImage image = monoCanvas(raster->side(), raster->side());
     if (image.isNull()) {
         return image;
     }
-    const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
-    for (int my = 0; my < modules; ++my) {
-        // Build the first pixel row of this module row, then repeat it.
-        uchar* first = image.scanLine(my * modulePixels);
-        std::memset(first, ALL_WHITE, rowBytes);
-        const std::vector<bool>& row = matrix[static_cast<std::size_t>(my)];
-        const int columns = std::min(modules, static_cast<int>(row.size()));
-        for (int mx = 0; mx < columns; ++mx) {
-            if (row[static_cast<std::size_t>(mx)]) {
-                clearBits(first, mx * modulePixels, modulePixels);
-            }
-        }
-        for (int repeat = 1; repeat < modulePixels; ++repeat) {
-            std::memcpy(image.scanLine(my * modulePixels + repeat), first, rowBytes);
-        }
+    for (int y = 0; y < raster->side(); ++y) {
+        std::memcpy(image.scanLine(y), raster->row(y), raster->rowBytes());
     }
     return image;
+}
+
+} // namespace
+
+QImage rasteriseModules(const ModuleMatrix& matrix, int modulePixels)
+{
+    return imageOf(codeRaster(matrix, modulePixels, 0));
+}
+
+QImage codeImage(const ModuleMatrix& matrix)
+{
+    return imageOf(codeRaster(matrix));
 }
 
 QImage addQuietZone(const QImage& image, int padding)

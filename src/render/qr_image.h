@@ -3,6 +3,7 @@
 // and an optional caption band. Every operation returns a new image and never
 // changes its input. On every image here 1 point = 1 pixel.
 
+#include "compose/code_geometry.h"
 #include "compose/kinds.h"
 #include "module_matrix.h"
 
@@ -13,8 +14,6 @@
 
 namespace kvikods {
 
-inline constexpr int QR_MODULE_PIXELS = 12;
-
 // Each module as a 12 x 12 block of pure black or pure white: 12*N pixels
 // square for an N-module symbol, held 1 bit per pixel (Format_Mono, opaque).
 // Absent exactly when the payload cannot be encoded (too long, or empty).
@@ -22,7 +21,12 @@ std::optional<QImage> generateQRImage(std::string_view payload, Correction level
 
 // The same raster drawn from an already encoded symbol; null for an empty
 // matrix or a module size below 1.
-QImage rasteriseModules(const ModuleMatrix& matrix, int modulePixels = QR_MODULE_PIXELS);
+QImage rasteriseModules(const ModuleMatrix& matrix, int modulePixels = MODULE_PIXELS);
+
+// The code as the window shows it: the raster inside its white quiet zone of
+// QUIET_ZONE_MODULES, 1-bit like the raster; null for an empty matrix or when
+// the canvas cannot be allocated.
+QImage codeImage(const ModuleMatrix& matrix);
 
 // A white margin of max(0, padding) pixels on each side. Our 1-bit raster
 // stays 1-bit; anything else comes back as opaque RGB32.

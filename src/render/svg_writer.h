@@ -2,15 +2,14 @@
 // The code as an SVG document: one user unit per module, a white background
 // and one rectangle per horizontal run of dark modules.
 
+#include "compose/code_geometry.h"
 #include "module_matrix.h"
 
 #include <string>
 
 namespace kvikods {
 
-inline constexpr int SVG_QUIET_ZONE_MODULES = 4;
-
 // UTF-8 text with LF line ends. A negative quiet zone counts as 0.
-std::string makeSVG(const ModuleMatrix& matrix, int quietZone = SVG_QUIET_ZONE_MODULES);
+std::string makeSVG(const ModuleMatrix& matrix, int quietZone = QUIET_ZONE_MODULES);
 
 } // namespace kvikods

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int FONT_SIZE_ROW_INDENT = 12;
 constexpr int FONT_SIZE_FIELD_WIDTH = 60;
-const char* const DEFAULT_FONT_SIZE = "18";
 
 } // namespace
 
@@ -27,7 +26,7 @@ CaptionOptions CaptionOptions::build(QWidget* parent, FormState& state, const Ch
     // Turning the caption off forgets what was typed for it.
     bindToggle(options.showLabel, state.showLabel, changed, [&state](bool on) {
         if (!on) {
-            state.labelFontSize = DEFAULT_FONT_SIZE;
+            state.labelFontSize = std::string(DEFAULT_LABEL_FONT_SIZE_TEXT);
             state.labelTextOverride.clear();
         }
     });
@@ -47,7 +46,7 @@ CaptionOptions CaptionOptions::build(QWidget* parent, FormState& state, const Ch
     label->setTextFormat(Qt::PlainText);
     options.fontSize = new QLineEdit(options.fontSizeRow);
     options.fontSize->setObjectName(QStringLiteral("labelFontSizeField"));
-    options.fontSize->setPlaceholderText(QLatin1String(DEFAULT_FONT_SIZE));
+    options.fontSize->setPlaceholderText(QLatin1String(DEFAULT_LABEL_FONT_SIZE_TEXT.data(), static_cast<qsizetype>(DEFAULT_LABEL_FONT_SIZE_TEXT.size())));
     options.fontSize->setAccessibleName(label->text());
     options.fontSize->setFixedWidth(FONT_SIZE_FIELD_WIDTH);
     label->setBuddy(options.fontSize);

@@ -137,7 +137,7 @@ void ContentView::connectExportControls()
     });
     connect(actions_.saveSvg, &QAction::triggered, this, [this] {
         exports_.exportSVG(state_.lastPayloadPreview, state_.correctionLevel, suggestedFilename(state_),
-                           SVG_QUIET_ZONE_MODULES);
+                           QUIET_ZONE_MODULES);
     });
     connect(actions_.copyImage, &QPushButton::clicked, this, [this] {
         if (qrImage_) {

@@ -195,12 +195,12 @@ std::vector<QWidget*> buildGeo(KindForms& forms, QWidget* parent, FormState& sta
 KindForms KindForms::build(QWidget* parent, FormState& state, const Changed& changed)
 {
     KindForms forms;
-    forms.rows[0] = buildWifi(forms, parent, state, changed);
-    forms.rows[1] = buildUrl(forms, parent, state, changed);
-    forms.rows[2] = buildText(forms, parent, state, changed);
-    forms.rows[3] = buildPhone(forms, parent, state, changed);
-    forms.rows[4] = buildContact(forms, parent, state, changed);
-    forms.rows[5] = buildGeo(forms, parent, state, changed);
+    forms.rows[static_cast<std::size_t>(QRKind::wifi)] = buildWifi(forms, parent, state, changed);
+    forms.rows[static_cast<std::size_t>(QRKind::url)] = buildUrl(forms, parent, state, changed);
+    forms.rows[static_cast<std::size_t>(QRKind::text)] = buildText(forms, parent, state, changed);
+    forms.rows[static_cast<std::size_t>(QRKind::telSms)] = buildPhone(forms, parent, state, changed);
+    forms.rows[static_cast<std::size_t>(QRKind::contact)] = buildContact(forms, parent, state, changed);
+    forms.rows[static_cast<std::size_t>(QRKind::geo)] = buildGeo(forms, parent, state, changed);
     return forms;
 }
 

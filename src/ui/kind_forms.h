@@ -50,7 +50,7 @@ struct KindForms {
     QLabel* positionHint = nullptr;
 
     // The column rows of each kind, in QRKind order.
-    std::array<std::vector<QWidget*>, 6> rows;
+    std::array<std::vector<QWidget*>, allCases<QRKind>().size()> rows;
 
     static KindForms build(QWidget* parent, FormState& state, const Changed& changed);
     void addTo(QBoxLayout* column) const;

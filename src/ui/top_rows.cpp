@@ -23,7 +23,7 @@ struct KindButton {
     NamedColour colour;
 };
 
-constexpr std::array<KindButton, 6> KIND_BUTTONS{{
+constexpr std::array<KindButton, allCases<QRKind>().size()> KIND_BUTTONS{{
     {QRKind::wifi, "kindButton_wifi", "wifi", NamedColour::blue},
     {QRKind::url, "kindButton_url", "link", NamedColour::green},
     {QRKind::text, "kindButton_text", "text.alignleft", NamedColour::orange},
@@ -31,6 +31,18 @@ constexpr std::array<KindButton, 6> KIND_BUTTONS{{
     {QRKind::contact, "kindButton_contact", "person.crop.circle", NamedColour::pink},
     {QRKind::geo, "kindButton_geo", "mappin.and.ellipse", NamedColour::red},
 }};
+
+// One button per kind, in QRKind order: kindButtons is indexed by kind.
+constexpr bool inKindOrder()
+{
+    for (std::size_t i = 0; i < KIND_BUTTONS.size(); ++i) {
+        if (KIND_BUTTONS[i].kind != allCases<QRKind>()[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inKindOrder());
 
 constexpr int CORRECTION_PICKER_WIDTH = 220;
 

@@ -19,7 +19,7 @@ class SegmentedPicker;
 struct TopRows {
     IconLabel* header = nullptr;
     QWidget* kindSelector = nullptr;
-    std::array<SegButton*, 6> kindButtons{}; // in QRKind order
+    std::array<SegButton*, allCases<QRKind>().size()> kindButtons{}; // in QRKind order
     SegmentedPicker* correctionPicker = nullptr;
 
     static TopRows build(QWidget* parent, FormState& state, const Changed& changed);

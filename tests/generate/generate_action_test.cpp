@@ -1,3 +1,4 @@
+#include "compose/label_font_size.h"
 #include "generate/generate_action.h"
 
 #include "compose/caption.h"

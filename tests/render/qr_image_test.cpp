@@ -166,7 +166,7 @@ TEST_P(Raster, blocksMatchTheModuleMatrix)
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(matrix->size(), c.modules);
 
-    const int side = static_cast<int>(c.modules) * QR_MODULE_PIXELS;
+    const int side = static_cast<int>(c.modules) * MODULE_PIXELS;
     ASSERT_EQ(image->size(), QSize(side, side));
     EXPECT_EQ(image->devicePixelRatio(), 1.0);
     EXPECT_FALSE(image->hasAlphaChannel());
@@ -175,9 +175,9 @@ TEST_P(Raster, blocksMatchTheModuleMatrix)
     int wrong = 0;
     for (int y = 0; y < side; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        const std::vector<bool>& row = (*matrix)[static_cast<std::size_t>(y / QR_MODULE_PIXELS)];
+        const std::vector<bool>& row = (*matrix)[static_cast<std::size_t>(y / MODULE_PIXELS)];
         for (int x = 0; x < side; ++x) {
-            const QRgb expected = row[static_cast<std::size_t>(x / QR_MODULE_PIXELS)] ? qRgb(0, 0, 0)
+            const QRgb expected = row[static_cast<std::size_t>(x / MODULE_PIXELS)] ? qRgb(0, 0, 0)
                                                                                         : qRgb(255, 255, 255);
             wrong += line[x] != expected ? 1 : 0;
         }

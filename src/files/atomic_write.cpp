@@ -1,0 +1,264 @@
+#include "atomic_write.h"
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kvikods {
+
+namespace {
+
+constexpr int NAME_ATTEMPTS = 64;
+constexpr int MAX_LINK_DEPTH = 128;
+// A temporary name keeps at most this much of the target's name, so that it
+// stays within the system's name length limit.
+constexpr std::size_t TEMP_STEM_BYTES = 200;
+
+FileWriteFailure failure(int error)
+{
+    char buffer[256];
+    // The GNU strerror_r: thread-safe, and it may hand back its own string.
+    const char* text = strerror_r(error, buffer, sizeof buffer);
+    return FileWriteFailure{false, error, text};
+}
+
+FileWriteFailure exists()
+{
+    FileWriteFailure result = failure(EEXIST);
+    result.alreadyExists = true;
+    return result;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a chain of symlinks at `path` ends at (a dangling link's target
+// included), as the save dialog's user means it; `path` itself otherwise.
+std::string followLinks(std::string path)
+{
+    for (int depth = 0; depth < MAX_LINK_DEPTH; ++depth) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return path;
+        }
+        std::array<char, 4096> target{};
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+        if (length <= 0) {
+            return path;
+        }
+        std::string next(target.data(), static_cast<std::size_t>(length));
+        if (next.front() != '/') {
+            next = folderOf(path) + "/" + next;
+        }
+        path = std::move(next);
+    }
+    return path;
+}
+
+// A fresh name beside `path` that nobody is likely to have taken.
+std::string tempNameFor(const std::string& folder, const std::string& name)
+{
+    std::uint64_t random = 0;
+    if (::getrandom(&random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+        random = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                 (static_cast<std::uint64_t>(::getpid()) << 32);
+    }
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%012llx", static_cast<unsigned long long>(random & 0xFFFFFFFFFFFFULL));
+    return folder + "/." + name.substr(0, TEMP_STEM_BYTES) + suffix;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Writes and syncs the bytes with the permissions wanted; errno tells why not.
+bool fill(int fd, std::string_view bytes, std::optional<mode_t> keptMode)
+{
+    if (keptMode && ::fchmod(fd, *keptMode) != 0) {
+        return false;
+    }
+    return writeAll(fd, bytes) && ::fsync(fd) == 0;
+}
+
+// Closes `fd` and reports a failed close as a failure (some file systems only
+// report a full disk there).
+bool closeChecked(int fd)
+{
+    return ::close(fd) == 0 || errno == EINTR;
+}
+
+// Moves the named temporary file to `target`; the temporary is gone afterwards
+// whatever happens.
+std::optional<FileWriteFailure> moveIntoPlace(const std::string& temp, const std::string& target, ExistingFile existing)
+{
+    if (existing != ExistingFile::keep) {
+        if (::rename(temp.c_str(), target.c_str()) == 0) {
+            return std::nullopt;
+        }
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return failure(error);
+    }
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return std::nullopt;
+    }
+    int error = errno;
+    if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
+        // No RENAME_NOREPLACE on this file system: link(2) never replaces either.
+        error = ::link(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
+    }
+    ::unlink(temp.c_str());
+    if (error == 0) {
+        return std::nullopt;
+    }
+    return error == EEXIST ? exists() : failure(error);
+}
+
+// The usual way: an unnamed file in the folder (O_TMPFILE), so that a kill
+// part way leaves nothing behind, given a name only once it is whole.
+// Absent result with `unsupported` set: the folder's file system cannot do it.
+std::optional<FileWriteFailure> writeUnnamed(const std::string& folder, const std::string& target,
+                                             std::string_view bytes, ExistingFile existing,
+                                             std::optional<mode_t> keptMode, bool& unsupported)
+{
+    unsupported = false;
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL) {
+            unsupported = true;
+            return std::nullopt;
+        }
+        return failure(error);
+    }
+    if (!fill(fd, bytes, keptMode)) {
+        const int error = errno;
+        ::close(fd);
+        return failure(error);
+    }
+    // Naming an open file needs its /proc entry (AT_EMPTY_PATH needs a privilege).
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    auto linkTo = [&](const std::string& name) {
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    };
+
+    std::optional<FileWriteFailure> result;
+    if (existing == ExistingFile::keep) {
+        const int error = linkTo(target);
+        if (error == EEXIST) {
+            result = exists();
+        } else if (error != 0) {
+            result = failure(error);
+        }
+    } else {
+        int error = EEXIST;
+        std::string temp;
+        for (int attempt = 0; attempt < NAME_ATTEMPTS && error == EEXIST; ++attempt) {
+            temp = tempNameFor(folder, nameOf(target));
+            error = linkTo(temp);
+        }
+        result = error == 0 ? moveIntoPlace(temp, target, existing) : std::optional(failure(error));
+    }
+    if (result && result->error == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
+        unsupported = true; // no /proc: start again with a named file
+        result.reset();
+    }
+    if (!closeChecked(fd) && !result && !unsupported) {
+        result = failure(errno);
+    }
+    return result;
+}
+
+// Where O_TMPFILE is missing: a named temporary file made with O_EXCL, so that
+// whatever someone else put at that name is never written through.
+std::optional<FileWriteFailure> writeNamed(const std::string& folder, const std::string& target,
+                                           std::string_view bytes, ExistingFile existing,
+                                           std::optional<mode_t> keptMode)
+{
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < NAME_ATTEMPTS && fd < 0; ++attempt) {
+        temp = tempNameFor(folder, nameOf(target));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            return failure(errno);
+        }
+    }
+    if (fd < 0) {
+        return failure(EEXIST);
+    }
+    if (!fill(fd, bytes, keptMode)) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return failure(error);
+    }
+    if (!closeChecked(fd)) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return failure(error);
+    }
+    return moveIntoPlace(temp, target, existing);
+}
+
+} // namespace
+
+std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::string_view bytes, ExistingFile existing)
+{
+    if (path.empty()) {
+        return failure(ENOENT);
+    }
+    const std::string target = existing == ExistingFile::replaceLinkTarget ? followLinks(path) : path;
+    struct stat info {};
+    const bool present = ::lstat(target.c_str(), &info) == 0;
+    if (existing == ExistingFile::keep && present) {
+        return exists();
+    }
+    // A replaced file keeps its permissions, as an edited file would.
+    std::optional<mode_t> keptMode;
+    if (present && S_ISREG(info.st_mode)) {
+        keptMode = info.st_mode & 07777;
+    }
+
+    const std::string folder = folderOf(target);
+    bool unsupported = false;
+    std::optional<FileWriteFailure> result = writeUnnamed(folder, target, bytes, existing, keptMode, unsupported);
+    if (unsupported) {
+        result = writeNamed(folder, target, bytes, existing, keptMode);
+    }
+    return result;
+}
+
+} // namespace kvikods

@@ -1,0 +1,26 @@
+#include "finished_image.h"
+
+#include "render/png_bytes.h"
+#include "render/qr_image.h"
+
+namespace kvikods {
+
+QImage finishedImage(const CodeResult& code, const std::optional<CaptionRequest>& caption)
+{
+    QImage padded = codeImage(code.matrix);
+    if (padded.isNull() || !caption) {
+        return padded;
+    }
+    return drawLabelBelow(padded, QString::fromStdString(caption->text), static_cast<double>(caption->fontSize));
+}
+
+std::optional<std::string> finishedPng(const CodeResult& code, const std::optional<CaptionRequest>& caption)
+{
+    const QImage image = finishedImage(code, caption);
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    return encodePng(image);
+}
+
+} // namespace kvikods

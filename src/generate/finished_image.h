@@ -1,0 +1,27 @@
+#pragma once
+// The picture of a made code, as the window shows and exports it: the code in
+// its quiet zone and, when asked for, the caption band under it.
+
+#include "make_code.h"
+
+#include <QImage>
+#include <optional>
+#include <string>
+
+namespace kvikods {
+
+struct CaptionRequest {
+    std::string text; // UTF-8, drawn as given
+    int fontSize = 0; // pixels, as labelFontSizeFrom() gives them
+};
+
+// Null only when a canvas cannot be allocated. Without a caption the image is
+// 1-bit; with one it is opaque RGB32 (the text has grey edges).
+QImage finishedImage(const CodeResult& code, const std::optional<CaptionRequest>& caption);
+
+// The PNG bytes of finishedImage(): 1-bit without a caption, 8-bit grey with
+// one, pixel for pixel the window's image. Needs a QGuiApplication for the
+// fonts when a caption is asked for. Absent when the image or its encoding fails.
+std::optional<std::string> finishedPng(const CodeResult& code, const std::optional<CaptionRequest>& caption);
+
+} // namespace kvikods

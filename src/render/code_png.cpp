@@ -1,0 +1,18 @@
+#include "code_png.h"
+
+#include "code_raster.h"
+#include "png_writer.h"
+
+namespace kvikods {
+
+std::optional<std::string> codePng(const ModuleMatrix& matrix, int modulePixels, int quietZoneModules)
+{
+    const std::optional<CodeRaster> raster = codeRaster(matrix, modulePixels, quietZoneModules);
+    if (!raster) {
+        return std::nullopt;
+    }
+    return writePng({raster->side(), raster->side(), PngPixels::blackWhite,
+                     [&raster](int y) { return raster->row(y); }});
+}
+
+} // namespace kvikods

@@ -1,0 +1,85 @@
+#include "code_raster.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kvikods {
+
+namespace {
+
+constexpr std::uint8_t WHITE_BYTE = 0xFF;
+
+// Sets pixels [first, first + count) of a packed row to black (0).
+void blacken(std::uint8_t* row, std::size_t first, std::size_t count)
+{
+    std::size_t bit = first;
+    const std::size_t end = first + count;
+    while (bit < end && (bit & 7) != 0) {
+        row[bit >> 3] &= static_cast<std::uint8_t>(~(0x80U >> (bit & 7)));
+        ++bit;
+    }
+    const std::size_t wholeBytes = (end - bit) >> 3;
+    std::memset(row + (bit >> 3), 0, wholeBytes);
+    bit += wholeBytes << 3;
+    while (bit < end) {
+        row[bit >> 3] &= static_cast<std::uint8_t>(~(0x80U >> (bit & 7)));
+        ++bit;
+    }
+}
+
+} // namespace
+
+const std::uint8_t* CodeRaster::row(int y) const
+{
+    const int inSymbol = y - quietRows_;
+    if (inSymbol < 0 || inSymbol >= symbolRows_) {
+        return white_.data();
+    }
+    return symbol_.data() + static_cast<std::size_t>(inSymbol / modulePixels_) * rowBytes_;
+}
+
+std::optional<CodeRaster> codeRaster(const ModuleMatrix& matrix, int modulePixels, int quietZoneModules)
+{
+    if (matrix.empty() || modulePixels < 1 || quietZoneModules < 0 ||
+        matrix.size() > static_cast<std::size_t>(MAX_RASTER_SIDE)) {
+        return std::nullopt;
+    }
+    const auto modules = static_cast<long long>(matrix.size());
+    const long long side = (modules + 2LL * quietZoneModules) * modulePixels;
+    if (side > MAX_RASTER_SIDE) {
+        return std::nullopt;
+    }
+
+    CodeRaster raster;
+    raster.side_ = static_cast<int>(side);
+    raster.modulePixels_ = modulePixels;
+    raster.quietRows_ = quietZoneModules * modulePixels;
+    raster.symbolRows_ = static_cast<int>(modules) * modulePixels;
+    raster.rowBytes_ = (static_cast<std::size_t>(side) + 7) / 8;
+    raster.white_.assign(raster.rowBytes_, WHITE_BYTE);
+    raster.symbol_.assign(raster.rowBytes_ * matrix.size(), WHITE_BYTE);
+
+    const auto px = static_cast<std::size_t>(modulePixels);
+    const std::size_t left = static_cast<std::size_t>(quietZoneModules) * px;
+    for (std::size_t y = 0; y < matrix.size(); ++y) {
+        std::uint8_t* out = raster.symbol_.data() + y * raster.rowBytes_;
+        const std::vector<bool>& modulesOfRow = matrix[y];
+        const std::size_t columns = std::min(matrix.size(), modulesOfRow.size());
+        std::size_t x = 0;
+        while (x < columns) {
+            if (!modulesOfRow[x]) {
+                ++x;
+                continue;
+            }
+            // A run of dark modules is blackened in one go.
+            const std::size_t start = x;
+            while (x < columns && modulesOfRow[x]) {
+                ++x;
+            }
+            blacken(out, left + start * px, (x - start) * px);
+        }
+    }
+    return raster;
+}
+
+} // namespace kvikods

@@ -1,0 +1,33 @@
+#pragma once
+// A PNG encoder for the two layouts our pictures need: 1-bit black and white
+// for a bare code, 8-bit grey for a code with its caption. No Qt.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kvikods {
+
+// 72 dots per inch in dots per metre, as QImage and PNG's pHYs want it.
+inline constexpr int DOTS_PER_METRE_72_DPI = 2835;
+
+enum class PngPixels {
+    blackWhite, // 1 bit per pixel, MSB first, 1 = white, 0 = black
+    grey,       // 1 byte per pixel, 0 = black, 255 = white
+};
+
+struct PngRows {
+    int width = 0;  // pixels, at least 1
+    int height = 0; // rows, at least 1
+    PngPixels pixels = PngPixels::blackWhite;
+    // Row y (0 <= y < height), packed as `pixels` says; bits past the width
+    // are ignored. Handing out the same row again is cheap.
+    std::function<const std::uint8_t*(int y)> row;
+};
+
+// The whole file: IHDR, pHYs at 72 dpi, the image data and IEND. Absent for
+// an empty or oversized picture, a missing row or when memory runs out.
+std::optional<std::string> writePng(const PngRows& rows);
+
+} // namespace kvikods

@@ -1,5 +1,7 @@
 #include "caption_loader.h"
 
+#include "version/version.h"
+
 #include <dlfcn.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -50,7 +52,8 @@ std::variant<const CaptionModule*, std::string> load()
         using Entry = const CaptionModule* (*)();
         auto entry = reinterpret_cast<Entry>(::dlsym(handle, CAPTION_MODULE_SYMBOL));
         const CaptionModule* module = entry ? entry() : nullptr;
-        if (module == nullptr || module->abi != CAPTION_MODULE_ABI || module->formStateSize != sizeof(FormState)) {
+        if (module == nullptr || module->abi != CAPTION_MODULE_ABI || module->codeResultSize != sizeof(CodeResult) ||
+            module->version != kvikods::VERSION) {
             return "paraksta modulis „" + path + "” nav no šīs programmas versijas";
         }
         if (!module->start()) return std::string("paraksta moduli nevar palaist");

@@ -1,24 +1,26 @@
 #pragma once
 // The boundary between the command line and its Qt caption module: one
 // function table, looked up by one C symbol. The module is built from the same
-// tree as the program, and the version check below refuses any other build.
+// tree as the program, and the checks below refuse any other build.
 
-#include "compose/form_state.h"
+#include "generate/make_code.h"
 
 #include <string>
+#include <string_view>
 
 namespace kvikods::cli {
 
-inline constexpr int CAPTION_MODULE_ABI = 1;
+inline constexpr int CAPTION_MODULE_ABI = 2;
 
 struct CaptionModule {
     int abi;
-    std::size_t formStateSize; // guards against a module of another build
+    std::size_t codeResultSize; // guards against a module of another build
+    std::string_view version;
     // Prepares the module's Qt state; called once on the main thread.
     bool (*start)();
-    // The captioned PNG of a form with showLabel on, as the app saves it, or
-    // the app's message in `message`. Thread-safe after start().
-    bool (*captionedPng)(const FormState& form, std::string& png, std::string& message);
+    // The PNG of the code with `caption` drawn under it at `fontSize` pixels,
+    // pixel for pixel the window's image. Thread-safe after start().
+    bool (*captionedPng)(const CodeResult& code, const std::string& caption, int fontSize, std::string& png);
 };
 
 } // namespace kvikods::cli

@@ -3,8 +3,8 @@
 
 #include "caption_module.h"
 
-#include "generate/generate_action.h"
-#include "render/png_bytes.h"
+#include "generate/finished_image.h"
+#include "version/version.h"
 
 #include <QGuiApplication>
 
@@ -29,24 +29,16 @@ bool start()
     return true;
 }
 
-bool captionedPng(const kvikods::FormState& form, std::string& png, std::string& message)
+bool captionedPng(const kvikods::CodeResult& code, const std::string& caption, int fontSize, std::string& png)
 {
-    kvikods::GenerateOutcome outcome = kvikods::generateAction(form);
-    if (outcome.errorText) {
-        message = *outcome.errorText;
-        return false;
-    }
-    const std::optional<QByteArray> bytes = kvikods::pngBytes(*outcome.qrImage);
-    if (!bytes) {
-        message = "Neizdevās izveidot QR.";
-        return false;
-    }
-    png.assign(bytes->constData(), static_cast<std::size_t>(bytes->size()));
+    std::optional<std::string> bytes = kvikods::finishedPng(code, kvikods::CaptionRequest{caption, fontSize});
+    if (!bytes) return false;
+    png = std::move(*bytes);
     return true;
 }
 
-const kvikods::cli::CaptionModule MODULE{kvikods::cli::CAPTION_MODULE_ABI, sizeof(kvikods::FormState), start,
-                                         captionedPng};
+const kvikods::cli::CaptionModule MODULE{kvikods::cli::CAPTION_MODULE_ABI, sizeof(kvikods::CodeResult),
+                                         kvikods::VERSION, start, captionedPng};
 
 } // namespace
 

@@ -1,43 +1,28 @@
 #include "code_output.h"
 
 #include "caption_loader.h"
+#include "compose/caption.h"
+#include "compose/label_font_size.h"
 #include "compose/payload.h"
-#include "generate/generate_action.h"
-#include "render/module_matrix.h"
-#include "render/png_bytes.h"
+#include "render/code_png.h"
 #include "render/svg_writer.h"
 
 namespace kvikods::cli {
 
 namespace {
 
-constexpr const char* IMAGING_FAILED = "Neizdevās izveidot QR.";
+CodeFailure codeFailed(const CodeResult& code) { return CodeFailure{std::string(CODE_FAILED_MESSAGE), code.payload}; }
 
-CodeFile svgFile(const FormState& form)
-{
-    auto payload = payloadOf(form);
-    if (auto* failure = std::get_if<CodeFailure>(&payload)) return *failure;
-    const auto matrix = qrModuleMatrix(std::get<std::string>(payload), form.correctionLevel);
-    if (!matrix) return CodeFailure{IMAGING_FAILED};
-    return makeSVG(*matrix);
-}
-
-CodeFile barePngFile(const FormState& form)
-{
-    GenerateOutcome outcome = generateAction(form);
-    if (outcome.errorText) return CodeFailure{*outcome.errorText};
-    const auto bytes = pngBytes(*outcome.qrImage);
-    if (!bytes) return CodeFailure{IMAGING_FAILED};
-    return std::string(bytes->constData(), static_cast<std::size_t>(bytes->size()));
-}
-
-CodeFile captionedPngFile(const FormState& form)
+CodeFile captionedPngFile(const FormState& form, const CodeResult& code)
 {
     const auto module = captionModule();
-    if (const auto* why = std::get_if<std::string>(&module)) return CodeFailure{*why};
+    if (const auto* why = std::get_if<std::string>(&module)) return CodeFailure{*why, code.payload};
     std::string png;
-    std::string message;
-    if (!std::get<const CaptionModule*>(module)->captionedPng(form, png, message)) return CodeFailure{message};
+    // The same caption and size the window's generate action draws.
+    if (!std::get<const CaptionModule*>(module)->captionedPng(code, captionText(form),
+                                                               labelFontSizeFrom(form.labelFontSize), png)) {
+        return codeFailed(code);
+    }
     return png;
 }
 
@@ -46,14 +31,20 @@ CodeFile captionedPngFile(const FormState& form)
 std::variant<std::string, CodeFailure> payloadOf(const FormState& form)
 {
     PayloadResult built = buildPayload(form);
-    if (auto* message = std::get_if<ValidationMessage>(&built)) return CodeFailure{message->text};
+    if (auto* message = std::get_if<ValidationMessage>(&built)) return CodeFailure{message->text, {}};
     return std::move(std::get<Payload>(built).text);
 }
 
 CodeFile makeCodeFile(const FormState& form, ImageFormat format)
 {
-    if (format == ImageFormat::svg) return svgFile(form);
-    return form.showLabel ? captionedPngFile(form) : barePngFile(form);
+    CodeOutcome made = makeCode(form);
+    if (auto* failure = std::get_if<CodeFailure>(&made)) return std::move(*failure);
+    const CodeResult& code = std::get<CodeResult>(made);
+    if (format == ImageFormat::svg) return makeSVG(code.matrix);
+    if (form.showLabel) return captionedPngFile(form, code);
+    std::optional<std::string> png = codePng(code.matrix);
+    if (!png) return codeFailed(code);
+    return std::move(*png);
 }
 
 std::optional<std::string> prepareCaptions()

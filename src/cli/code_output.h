@@ -6,6 +6,7 @@
 
 #include "code_format.h"
 #include "compose/form_state.h"
+#include "generate/make_code.h"
 
 #include <optional>
 #include <string>
@@ -13,9 +14,8 @@
 
 namespace kvikods::cli {
 
-struct CodeFailure {
-    std::string message; // the app's Latvian message
-};
+// The app's failure: its Latvian message (and the payload when only the code failed).
+using kvikods::CodeFailure;
 using CodeFile = std::variant<std::string, CodeFailure>;
 
 // PNG or SVG bytes for the form, exactly as the app would save them, or the

@@ -1,6 +1,6 @@
 #include "code_output_file.h"
 
-#include "output_folder.h"
+#include "files/atomic_write.h"
 #include "system_message.h"
 
 #include <cerrno>
@@ -19,13 +19,9 @@ std::optional<std::string> writeCodeOutput(const std::string& path, std::string_
         }
         return std::nullopt;
     }
-    const auto slash = path.rfind('/');
-    const std::string folderPath = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    auto folder = OutputFolder::open(folderPath, false);
-    if (auto* why = std::get_if<std::string>(&folder)) return "„" + path + "” nevar saglabāt: " + *why;
-    if (auto why = std::get<OutputFolder>(folder).write(name, bytes, true)) {
-        return "„" + path + "” nevar saglabāt: " + *why;
+    // The window's own writer: a new file beside the old one, renamed into place.
+    if (const auto failure = atomicWriteFile(path, bytes, ExistingFile::replace)) {
+        return "„" + path + "” nevar saglabāt: " + systemMessage(failure->error);
     }
     return std::nullopt;
 }

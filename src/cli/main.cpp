@@ -6,6 +6,7 @@
 #include "exit_codes.h"
 #include "latvian_cli.h"
 #include "messages.h"
+#include "version/version.h"
 
 
 #include <iostream>
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     app.formatter(latvianFormatter());
     app.option_defaults()->group(OPTIONS_GROUP);
     app.set_help_flag("-h,--help", "parāda šo palīdzību");
-    app.set_version_flag("--version", std::string("kvikods-cli ") + KVIKODS_CLI_VERSION, "parāda versiju");
+    app.set_version_flag("--version", "kvikods-cli " + std::string(kvikods::VERSION), "parāda versiju");
     app.require_subcommand(1);
     app.footer("Izeja: 0 — viss izdevās, 1 — kāds kods neizdevās, 2 — nepareiza komandrinda vai CSV.\n"
                "Sīkāk: man kvikods-cli");

@@ -84,6 +84,8 @@ CliRun runCli(const std::vector<std::string>& args, const CliOptions& options)
             ::dup2(err[1], STDERR_FILENO);
         }
         if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0) ::_exit(127);
+        constexpr uid_t NOBODY = 65534;
+        if (options.unprivileged && ::geteuid() == 0 && (::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) ::_exit(127);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }

@@ -17,6 +17,7 @@ struct CliOptions {
     std::string input;          // standard input
     std::string folder;         // working folder; empty: the test's own
     bool terminal = false;      // standard output and error on a pseudo-terminal
+    bool unprivileged = false;  // run as "nobody" when the test runs as root, so permissions apply
 };
 
 CliRun runCli(const std::vector<std::string>& args, const CliOptions& options = {});

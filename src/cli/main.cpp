@@ -21,6 +21,8 @@ int main(int argc, char** argv)
     app.set_help_flag("-h,--help", "parāda šo palīdzību");
     app.set_version_flag("--version", "kvikods-cli " + std::string(kvikods::VERSION), "parāda versiju");
     app.require_subcommand(1);
+    // Unknown arguments are gathered and reported below, first one first.
+    app.allow_extras();
     app.footer("Izeja: 0 — viss izdevās, 1 — kāds kods neizdevās, 2 — nepareiza komandrinda vai CSV.\n"
                "Sīkāk: man kvikods-cli");
 
@@ -45,10 +47,17 @@ int main(int argc, char** argv)
             // --help and --version: the text goes to standard output.
             return app.exit(error, std::cout, std::cerr);
         }
+        if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && argc > 1 && argv[1][0] != '-') {
+            return reportUsage("nezināma komanda „" + std::string(argv[1]) + "” (der: " + names + ")");
+        }
         return reportUsage(latvianParseError(error, names));
     }
     for (const RegisteredCommand& entry : commands) {
-        if (entry.app->parsed()) return entry.command->run();
+        if (!entry.app->parsed()) continue;
+        std::vector<std::string> extras = entry.app->remaining();
+        if (extras.empty()) extras = app.remaining();
+        if (!extras.empty()) return reportUsage("nezināms arguments: " + extras.front() + " (palīdzība: kvikods-cli --help)");
+        return entry.command->run();
     }
     return EXIT_USAGE;
 }

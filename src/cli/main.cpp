@@ -47,7 +47,8 @@ int main(int argc, char** argv)
             // --help and --version: the text goes to standard output.
             return app.exit(error, std::cout, std::cerr);
         }
-        if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && argc > 1 && argv[1][0] != '-') {
+        const bool noCommand = std::string(error.what()).rfind("A subcommand", 0) == 0;
+        if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && noCommand && argc > 1 && argv[1][0] != '-') {
             return reportUsage("nezināma komanda „" + std::string(argv[1]) + "” (der: " + names + ")");
         }
         return reportUsage(latvianParseError(error, names));

@@ -14,7 +14,7 @@ class BatchCommand : public Command {
 public:
     explicit BatchCommand(CLI::App& parent)
     {
-        app_ = parent.add_subcommand("batch", "katrai CSV rindai savs fails");
+        app_ = parent.add_subcommand(std::string(BATCH_COMMAND), "katrai CSV rindai savs fails");
         app_->add_option("CSV", request_.csvPath, "CSV fails ar galvenes rindu; „-” — standarta ievade")
             ->required()
             ->type_name("FAILS.csv");
@@ -63,8 +63,9 @@ private:
 
 } // namespace
 
-void addBatchCommand(CLI::App& parent, std::vector<RegisteredCommand>& commands)
+void addBatchCommand(CLI::App& parent, std::vector<RegisteredCommand>& commands, CommandFilter filter)
 {
+    if (!filter.wants(BATCH_COMMAND)) return;
     auto command = std::make_unique<BatchCommand>(parent);
     CLI::App* app = command->app();
     commands.push_back({app, std::move(command)});

@@ -171,9 +171,10 @@ private:
 
 } // namespace
 
-void addCodeCommands(CLI::App& parent, std::vector<RegisteredCommand>& commands)
+void addCodeCommands(CLI::App& parent, std::vector<RegisteredCommand>& commands, CommandFilter filter)
 {
     for (CliKind kind : allCliKinds()) {
+        if (!filter.wants(cliName(kind))) continue;
         auto command = std::make_unique<CodeCommand>(parent, kind);
         CLI::App* app = command->app();
         commands.push_back({app, std::move(command)});

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace kvikods::cli {
@@ -22,9 +23,19 @@ struct RegisteredCommand {
     std::unique_ptr<Command> command;
 };
 
+// Which subcommands to add: all of them, or only the one the command line
+// names (setting up every option of every command costs more start-up time
+// than a small code takes to make).
+struct CommandFilter {
+    std::string_view only; // empty: all
+    bool wants(std::string_view name) const { return only.empty() || only == name; }
+};
+
 // Adds the seven one-code subcommands (wifi … geo) to `parent`.
-void addCodeCommands(CLI::App& parent, std::vector<RegisteredCommand>& commands);
+void addCodeCommands(CLI::App& parent, std::vector<RegisteredCommand>& commands, CommandFilter filter);
 // Adds `batch`.
-void addBatchCommand(CLI::App& parent, std::vector<RegisteredCommand>& commands);
+void addBatchCommand(CLI::App& parent, std::vector<RegisteredCommand>& commands, CommandFilter filter);
+
+inline constexpr std::string_view BATCH_COMMAND = "batch";
 
 } // namespace kvikods::cli

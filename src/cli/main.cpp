@@ -26,14 +26,18 @@ int main(int argc, char** argv)
     app.footer("Izeja: 0 — viss izdevās, 1 — kāds kods neizdevās, 2 — nepareiza komandrinda vai CSV.\n"
                "Sīkāk: man kvikods-cli");
 
+    const std::string names = cliKindList() + ", " + std::string(BATCH_COMMAND);
+    CommandFilter filter;
+    if (argc > 1) {
+        const std::string_view first = argv[1];
+        if (cliKindNamed(first) || first == BATCH_COMMAND) filter.only = first;
+    }
     std::vector<RegisteredCommand> commands;
-    addCodeCommands(app, commands);
-    addBatchCommand(app, commands);
-    std::string names;
+    addCodeCommands(app, commands, filter);
+    addBatchCommand(app, commands, filter);
     for (const RegisteredCommand& entry : commands) {
         entry.app->group(SUBCOMMANDS_GROUP);
         entry.app->set_help_flag("-h,--help", "parāda šo palīdzību");
-        names += (names.empty() ? "" : ", ") + entry.app->get_name();
     }
 
     try {

@@ -91,6 +91,13 @@ std::variant<OutputFolder, std::string> OutputFolder::open(const std::string& pa
     return folder;
 }
 
+std::variant<OutputFolder, int> OutputFolder::openExisting(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    return OutputFolder(fd, path);
+}
+
 OutputFolder::OutputFolder(OutputFolder&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_))
 {
     other.fd_ = -1;

@@ -16,6 +16,10 @@ public:
     // that a file can be made in it. Gives the Latvian reason when not.
     static std::variant<OutputFolder, std::string> open(const std::string& path, bool create);
 
+    // An existing folder, opened for one file without any check; the errno
+    // value when it cannot be opened.
+    static std::variant<OutputFolder, int> openExisting(const std::string& path);
+
     OutputFolder(OutputFolder&& other) noexcept;
     OutputFolder& operator=(OutputFolder&&) = delete;
     OutputFolder(const OutputFolder&) = delete;

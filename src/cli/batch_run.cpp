@@ -96,6 +96,7 @@ private:
         fd_ = copy;
         owned_ = true;
         start_ = 0;
+        if (!rewind()) return std::string("standarta ievadi nevar nolasīt no sākuma");
         return std::nullopt;
     }
 

@@ -122,6 +122,15 @@ TEST_F(Batch, FailedRowsReportedInOrderOthersWritten)
     EXPECT_EQ(filesIn("out").join(" ").toStdString(), "url_qr.png url_qr_2.png");
 }
 
+TEST_F(Batch, StandardInputIsReadLikeAFile)
+{
+    CliOptions options = here();
+    options.input = "kind,url\nurl,a.lv\n";
+    const auto run = runCli({"batch", "-", "-d", "out", "-q"}, options);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(test::readQRCode(QImage(folder.filePath("out/url_qr.png"))), std::string("https://a.lv"));
+}
+
 TEST_F(Batch, NamesStayInsideTheFolderAndNeverClash)
 {
     put("rows.csv", "kind,url,file\n"

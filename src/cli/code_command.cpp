@@ -62,7 +62,8 @@ public:
             std::string help(field.help);
             Entry& entry = options_[field.name];
             if (field.isFlag) {
-                entry.option = app_->add_flag(flag)->description(help);
+                // Bound to a bool so that "--hidden=false" means false.
+                entry.option = app_->add_flag(flag, entry.on, help);
             } else {
                 entry.option = app_->add_option(flag, entry.value, help)->type_name(valueName(field.name));
             }
@@ -83,7 +84,7 @@ public:
             if (!field.usedBy(kind_)) continue;
             const Entry& entry = options_.at(field.name);
             if (entry.option->count() == 0) continue;
-            std::string value = field.isFlag ? "1" : entry.value;
+            std::string value = field.isFlag ? (entry.on ? "1" : "0") : entry.value;
             if (field.name == "text" && value == "-") {
                 value.clear();
                 if (auto why = readStandardInput(value)) return reportUsage(*why);
@@ -159,6 +160,7 @@ private:
     struct Entry {
         CLI::Option* option = nullptr;
         std::string value;
+        bool on = false;
     };
 
     CliKind kind_;

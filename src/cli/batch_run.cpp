@@ -9,6 +9,7 @@
 #include "progress_line.h"
 #include "system_message.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cerrno>
 #include <deque>
@@ -16,6 +17,7 @@
 #include <mutex>
 #include <sched.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -281,11 +283,22 @@ int runBatch(const BatchRequest& request)
     }
     if (!source.rewind()) return reportUsage("„" + request.csvPath + "” nevar nolasīt otrreiz");
 
-    const unsigned jobs = request.jobs > 0 ? request.jobs : availableCores();
+    // More threads than this only cost memory; a typo like -j 100000 must not
+    // exhaust the system.
+    constexpr unsigned MAX_JOBS = 256;
+    const unsigned jobs = std::min(request.jobs > 0 ? request.jobs : availableCores(), MAX_JOBS);
     ProgressLine progress(!request.quiet && ::isatty(STDERR_FILENO) == 1, found.rows);
     Pipeline pipeline(folder, request.force, jobs * WINDOW_PER_JOB, progress);
     std::vector<std::thread> workers;
-    for (unsigned i = 0; i < jobs; ++i) workers.emplace_back([&pipeline] { pipeline.work(); });
+    try {
+        for (unsigned i = 0; i < jobs; ++i) workers.emplace_back([&pipeline] { pipeline.work(); });
+    } catch (const std::system_error&) {
+        // The system gave fewer threads than asked: work with those there are.
+        if (workers.empty()) {
+            progress.finish();
+            return reportUsage("nevar palaist nevienu pavedienu");
+        }
+    }
 
     // The second pass reads what the first one accepted; a file changed in
     // between is caught here all the same.

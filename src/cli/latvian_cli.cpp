@@ -50,7 +50,7 @@ std::string latvianParseError(const CLI::ParseError& error, const std::string& c
                                                  : leadingName(what, ":") + ": vajag vērtību";
     } else if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr ||
                dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
-        message = "nederīga vērtība: " + what;
+        message = "nederīga vērtība: " + afterColon(what);
     } else {
         message = "komandrindu nevar saprast: " + what;
     }

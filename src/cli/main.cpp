@@ -62,7 +62,12 @@ int main(int argc, char** argv)
         std::vector<std::string> extras = entry.app->remaining();
         if (extras.empty()) extras = app.remaining();
         if (!extras.empty()) return reportUsage("nezināms arguments: " + extras.front() + " (palīdzība: kvikods-cli --help)");
-        return entry.command->run();
+        try {
+            return entry.command->run();
+        } catch (const std::exception& error) {
+            // Only a failed allocation or thread start gets here.
+            return reportUsage("iekšēja kļūda: " + std::string(error.what()));
+        }
     }
     return EXIT_USAGE;
 }

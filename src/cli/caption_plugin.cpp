@@ -25,7 +25,8 @@ bool start()
     static char name[] = "kvikods-cli";
     static char* argv[] = {name, nullptr};
     // Kept for the rest of the process: workers draw until exit.
-    new QGuiApplication(argc, argv);
+    static QGuiApplication* const application = new QGuiApplication(argc, argv);
+    (void)application;
     return true;
 }
 

@@ -3,20 +3,28 @@
 
 #include "render_payloads.h"
 
+#include "generate/make_code.h"
+#include "render/code_png.h"
+#include "render/code_raster.h"
 #include "render/module_matrix.h"
 #include "render/png_bytes.h"
 #include "render/qr_image.h"
 #include "render/svg_writer.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <benchmark/benchmark.h>
+#include <spng.h>
+
+#include <cstdlib>
 
 namespace {
 
 using namespace kvikods;
 
-constexpr int QUIET_ZONE_PIXELS = 48;
-constexpr double CAPTION_FONT_PIXELS = 18.0;
+constexpr int QUIET_ZONE_PIXELS = MODULE_PIXELS * QUIET_ZONE_MODULES;
+constexpr double CAPTION_FONT_PIXELS = DEFAULT_LABEL_FONT_SIZE;
 
 void BM_generateShortUrl(benchmark::State& state)
 {
@@ -60,16 +68,33 @@ BENCHMARK_CAPTURE(BM_pipelineWithCaption, version40, bench::fillerPayload(bench:
                   Correction::L)
     ->Unit(benchmark::kMillisecond);
 
-// The path of the peer comparison: code, quiet zone and PNG, no caption.
+// The path of the peer comparison and of the command line: payload to code to
+// the bare code's PNG, no Qt on the way.
 void BM_pipelineToPngVersion40(benchmark::State& state)
 {
-    const std::string payload = bench::fillerPayload(bench::VERSION_40_L_BYTES);
+    FormState form;
+    form.currentKind = QRKind::text;
+    form.correctionLevel = Correction::L;
+    form.plainText = bench::fillerPayload(bench::VERSION_40_L_BYTES);
     for (auto _ : state) {
-        std::optional<QImage> code = generateQRImage(payload, Correction::L);
-        benchmark::DoNotOptimize(pngBytes(addQuietZone(*code, QUIET_ZONE_PIXELS)));
+        const CodeOutcome made = makeCode(form);
+        benchmark::DoNotOptimize(codePng(std::get<CodeResult>(made).matrix));
     }
 }
 BENCHMARK(BM_pipelineToPngVersion40)->Unit(benchmark::kMillisecond);
+
+void BM_codePngVersion40(benchmark::State& state)
+{
+    const ModuleMatrix matrix = *qrModuleMatrix(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        std::optional<std::string> bytes = codePng(matrix);
+        size = bytes ? bytes->size() : 0;
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["png_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_codePngVersion40)->Unit(benchmark::kMillisecond);
 
 // Encodes `image` on every iteration and reports the size of the file.
 void measurePng(benchmark::State& state, const QImage& image)
@@ -83,23 +108,96 @@ void measurePng(benchmark::State& state, const QImage& image)
     state.counters["png_bytes"] = static_cast<double>(size);
 }
 
-void BM_pngVersion40(benchmark::State& state)
+// libspng (over zlib) on the same 1-bit rows, the first candidate for the
+// writer: with no filter it matches the tool's size but not the time; the
+// faster settings give larger files (see the counters).
+void BM_libspngVersion40(benchmark::State& state, int filterChoice, int level)
 {
-    measurePng(state, addQuietZone(*generateQRImage(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L),
-                                   QUIET_ZONE_PIXELS));
+    const ModuleMatrix matrix = *qrModuleMatrix(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L);
+    const CodeRaster raster = *codeRaster(matrix);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        spng_ctx* context = spng_ctx_new(SPNG_CTX_ENCODER);
+        spng_set_option(context, SPNG_ENCODE_TO_BUFFER, 1);
+        spng_set_option(context, SPNG_FILTER_CHOICE, filterChoice);
+        spng_set_option(context, SPNG_IMG_COMPRESSION_LEVEL, level);
+        spng_ihdr header{};
+        header.width = static_cast<std::uint32_t>(raster.side());
+        header.height = static_cast<std::uint32_t>(raster.side());
+        header.bit_depth = 1;
+        header.color_type = SPNG_COLOR_TYPE_GRAYSCALE;
+        spng_set_ihdr(context, &header);
+        spng_encode_image(context, nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
+        for (int y = 0; y < raster.side(); ++y) {
+            spng_encode_scanline(context, raster.row(y), raster.rowBytes());
+        }
+        int error = 0;
+        void* bytes = spng_get_png_buffer(context, &size, &error);
+        benchmark::DoNotOptimize(bytes);
+        std::free(bytes);
+        spng_ctx_free(context);
+    }
+    state.counters["png_bytes"] = static_cast<double>(size);
 }
-BENCHMARK(BM_pngVersion40)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_libspngVersion40, noFilterLevel6, SPNG_FILTER_CHOICE_NONE, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_libspngVersion40, noFilterLevel3, SPNG_FILTER_CHOICE_NONE, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_libspngVersion40, noneOrUpLevel6, SPNG_FILTER_CHOICE_NONE | SPNG_FILTER_CHOICE_UP, 6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_libspngVersion40, allFiltersLevel1, SPNG_FILTER_CHOICE_ALL, 1)->Unit(benchmark::kMillisecond);
+
+// The previous way of making the bytes, kept here as the yardstick: Qt's PNG
+// writer (zlib) on the picture in its compact layout, 1-bit or 8-bit grey.
+std::optional<QByteArray> qtWriterPng(const QImage& image)
+{
+    const QImage compact = image.depth() == 1 ? image : image.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(compact)) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void measureQtWriter(benchmark::State& state, const QImage& image)
+{
+    std::size_t size = 0;
+    for (auto _ : state) {
+        std::optional<QByteArray> bytes = qtWriterPng(image);
+        size = bytes ? static_cast<std::size_t>(bytes->size()) : 0;
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["png_bytes"] = static_cast<double>(size);
+}
+
+QImage version40Image()
+{
+    return addQuietZone(*generateQRImage(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L),
+                        QUIET_ZONE_PIXELS);
+}
 
 // A captioned picture has grey text edges, so it goes out as 8-bit grey.
-void BM_pngVersion40WithCaption(benchmark::State& state)
+QImage version40CaptionedImage()
 {
-    const QImage image = drawLabelBelow(
-        addQuietZone(*generateQRImage(bench::fillerPayload(bench::VERSION_40_L_BYTES), Correction::L),
-                     QUIET_ZONE_PIXELS),
-        QStringLiteral("Kvikods"), CAPTION_FONT_PIXELS);
-    measurePng(state, image);
+    return drawLabelBelow(version40Image(), QStringLiteral("Kvikods"), CAPTION_FONT_PIXELS);
 }
+
+// The window's bytes for its image: pngBytes(QImage).
+void BM_pngVersion40(benchmark::State& state) { measurePng(state, version40Image()); }
+BENCHMARK(BM_pngVersion40)->Unit(benchmark::kMillisecond);
+
+void BM_pngVersion40WithCaption(benchmark::State& state) { measurePng(state, version40CaptionedImage()); }
 BENCHMARK(BM_pngVersion40WithCaption)->Unit(benchmark::kMillisecond);
+
+void BM_qtWriterPngVersion40(benchmark::State& state) { measureQtWriter(state, version40Image()); }
+BENCHMARK(BM_qtWriterPngVersion40)->Unit(benchmark::kMillisecond);
+
+void BM_qtWriterPngVersion40WithCaption(benchmark::State& state)
+{
+    measureQtWriter(state, version40CaptionedImage());
+}
+BENCHMARK(BM_qtWriterPngVersion40WithCaption)->Unit(benchmark::kMillisecond);
 
 void BM_svgVersion40(benchmark::State& state)
 {

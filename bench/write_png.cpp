@@ -1,10 +1,11 @@
-// kvikods_write_png [--report-ms] PAYLOAD_FILE OUT_PNG
+// kvikods_write_png [--report-ms] [--no-sync] PAYLOAD_FILE OUT_PNG
 // Encodes the file's bytes at level L and writes the PNG of the bare code
 // with its quiet zone: the same work as the qrencode tool it is timed
 // against, on the program's own Qt-free path (no Qt is loaded).
 // --report-ms prints how long that work took inside this process, from
 // reading the file to the PNG written: the whole run less the start-up and
-// the loading of the shared libraries.
+// the loading of the shared libraries. --no-sync writes the file without
+// waiting for the disk (Durability::unsynced).
 
 #include "files/atomic_write.h"
 #include "render/code_png.h"
@@ -34,9 +35,20 @@ bool readFile(const char* path, std::string& out)
 int main(int argc, char** argv)
 {
     const auto start = std::chrono::steady_clock::now();
-    const bool reportMs = argc == 4 && std::strcmp(argv[1], "--report-ms") == 0;
-    if (argc != 3 && !reportMs) {
-        std::fprintf(stderr, "usage: %s [--report-ms] PAYLOAD_FILE OUT_PNG\n", argv[0]);
+    bool reportMs = false;
+    auto durability = kvikods::Durability::synced;
+    int first = 1;
+    for (; first < argc - 2; ++first) {
+        if (std::strcmp(argv[first], "--report-ms") == 0) {
+            reportMs = true;
+        } else if (std::strcmp(argv[first], "--no-sync") == 0) {
+            durability = kvikods::Durability::unsynced;
+        } else {
+            break;
+        }
+    }
+    if (argc - first != 2) {
+        std::fprintf(stderr, "usage: %s [--report-ms] [--no-sync] PAYLOAD_FILE OUT_PNG\n", argv[0]);
         return 2;
     }
     const char* payloadPath = argv[argc - 2];
@@ -56,7 +68,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot encode the PNG\n");
         return 1;
     }
-    if (auto failure = kvikods::atomicWriteFile(outPath, *png)) {
+    if (auto failure = kvikods::atomicWriteFile(outPath, *png, kvikods::ExistingFile::replace, durability)) {
         std::fprintf(stderr, "cannot write %s: %s\n", outPath, failure->systemMessage.c_str());
         return 1;
     }

@@ -103,13 +103,19 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// How the new file is to be made: its permissions and whether it is synced.
+struct NewFile {
+    std::optional<mode_t> keptMode;
+    Durability durability = Durability::synced;
+};
+
 // Writes and syncs the bytes with the permissions wanted; errno tells why not.
-bool fill(int fd, std::string_view bytes, std::optional<mode_t> keptMode)
+bool fill(int fd, std::string_view bytes, const NewFile& how)
 {
-    if (keptMode && ::fchmod(fd, *keptMode) != 0) {
+    if (how.keptMode && ::fchmod(fd, *how.keptMode) != 0) {
         return false;
     }
-    return writeAll(fd, bytes) && ::fsync(fd) == 0;
+    return writeAll(fd, bytes) && (how.durability == Durability::unsynced || ::fsync(fd) == 0);
 }
 
 // Closes `fd` and reports a failed close as a failure (some file systems only
@@ -151,7 +157,7 @@ std::optional<FileWriteFailure> moveIntoPlace(const std::string& temp, const std
 // Absent result with `unsupported` set: the folder's file system cannot do it.
 std::optional<FileWriteFailure> writeUnnamed(const std::string& folder, const std::string& target,
                                              std::string_view bytes, ExistingFile existing,
-                                             std::optional<mode_t> keptMode, bool& unsupported)
+                                             const NewFile& how, bool& unsupported)
 {
     unsupported = false;
     const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -163,7 +169,7 @@ std::optional<FileWriteFailure> writeUnnamed(const std::string& folder, const st
         }
         return failure(error);
     }
-    if (!fill(fd, bytes, keptMode)) {
+    if (!fill(fd, bytes, how)) {
         const int error = errno;
         ::close(fd);
         return failure(error);
@@ -204,8 +210,7 @@ std::optional<FileWriteFailure> writeUnnamed(const std::string& folder, const st
 // Where O_TMPFILE is missing: a named temporary file made with O_EXCL, so that
 // whatever someone else put at that name is never written through.
 std::optional<FileWriteFailure> writeNamed(const std::string& folder, const std::string& target,
-                                           std::string_view bytes, ExistingFile existing,
-                                           std::optional<mode_t> keptMode)
+                                           std::string_view bytes, ExistingFile existing, const NewFile& how)
 {
     std::string temp;
     int fd = -1;
@@ -219,7 +224,7 @@ std::optional<FileWriteFailure> writeNamed(const std::string& folder, const std:
     if (fd < 0) {
         return failure(EEXIST);
     }
-    if (!fill(fd, bytes, keptMode)) {
+    if (!fill(fd, bytes, how)) {
         const int error = errno;
         ::close(fd);
         ::unlink(temp.c_str());
@@ -235,7 +240,8 @@ std::optional<FileWriteFailure> writeNamed(const std::string& folder, const std:
 
 } // namespace
 
-std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::string_view bytes, ExistingFile existing)
+std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::string_view bytes, ExistingFile existing,
+                                                Durability durability)
 {
     if (path.empty()) {
         return failure(ENOENT);
@@ -246,17 +252,20 @@ std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::st
     if (existing == ExistingFile::keep && present) {
         return exists();
     }
+    if (existing == ExistingFile::replaceLinkTarget && present && ::access(target.c_str(), W_OK) != 0) {
+        return failure(errno);
+    }
     // A replaced file keeps its permissions, as an edited file would.
-    std::optional<mode_t> keptMode;
+    NewFile how{std::nullopt, durability};
     if (present && S_ISREG(info.st_mode)) {
-        keptMode = info.st_mode & 07777;
+        how.keptMode = info.st_mode & 07777;
     }
 
     const std::string folder = folderOf(target);
     bool unsupported = false;
-    std::optional<FileWriteFailure> result = writeUnnamed(folder, target, bytes, existing, keptMode, unsupported);
+    std::optional<FileWriteFailure> result = writeUnnamed(folder, target, bytes, existing, how, unsupported);
     if (unsupported) {
-        result = writeNamed(folder, target, bytes, existing, keptMode);
+        result = writeNamed(folder, target, bytes, existing, how);
     }
     return result;
 }

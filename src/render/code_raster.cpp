@@ -1,7 +1,6 @@
 #include "code_raster.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace kvikods {
 
@@ -9,22 +8,27 @@ namespace {
 
 constexpr std::uint8_t WHITE_BYTE = 0xFF;
 
-// Sets pixels [first, first + count) of a packed row to black (0).
+// Sets pixels [first, first + count) of a packed row to black (0), a byte at
+// a time: runs are short (a module is 12 pixels), so masks beat a bit loop.
 void blacken(std::uint8_t* row, std::size_t first, std::size_t count)
 {
-    std::size_t bit = first;
-    const std::size_t end = first + count;
-    while (bit < end && (bit & 7) != 0) {
-        row[bit >> 3] &= static_cast<std::uint8_t>(~(0x80U >> (bit & 7)));
-        ++bit;
+    if (count == 0) {
+        return;
     }
-    const std::size_t wholeBytes = (end - bit) >> 3;
-    std::memset(row + (bit >> 3), 0, wholeBytes);
-    bit += wholeBytes << 3;
-    while (bit < end) {
-        row[bit >> 3] &= static_cast<std::uint8_t>(~(0x80U >> (bit & 7)));
-        ++bit;
+    const std::size_t end = first + count; // one past the last pixel
+    std::size_t byte = first >> 3;
+    const std::size_t lastByte = (end - 1) >> 3;
+    const auto headMask = static_cast<std::uint8_t>(0xFFU >> (first & 7));           // bits from `first` on
+    const auto tailMask = static_cast<std::uint8_t>(0xFFU << (7 - ((end - 1) & 7))); // bits up to `end - 1`
+    if (byte == lastByte) {
+        row[byte] &= static_cast<std::uint8_t>(~(headMask & tailMask));
+        return;
     }
+    row[byte] &= static_cast<std::uint8_t>(~headMask);
+    for (++byte; byte < lastByte; ++byte) {
+        row[byte] = 0;
+    }
+    row[lastByte] &= static_cast<std::uint8_t>(~tailMask);
 }
 
 } // namespace

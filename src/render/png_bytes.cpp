@@ -14,13 +14,15 @@ namespace kvikods {
 
 namespace {
 
-// An opaque 32-bit picture made only of greys, as one byte per pixel. Equal
-// rows in the picture share one row here, so the writer sees them as equal
-// at no cost.
+// An opaque 32-bit picture made only of greys, as one byte per pixel. A row
+// equal to the one above is not converted again but shares its grey row, so
+// the writer sees it as equal at no cost.
 struct GreyRows {
-    std::vector<std::uint8_t> bytes;
-    std::vector<const std::uint8_t*> rows;
-    bool blackWhite = true; // every pixel is 0 or 255
+    std::vector<std::uint8_t> bytes;  // the distinct rows, one after another
+    std::vector<std::size_t> offsets; // where each row of the picture starts in `bytes`
+    bool blackWhite = true;           // every pixel is 0 or 255
+
+    const std::uint8_t* row(int y) const { return bytes.data() + offsets[static_cast<std::size_t>(y)]; }
 };
 
 std::optional<GreyRows> greyRowsOf(const QImage& image)
@@ -28,28 +30,31 @@ std::optional<GreyRows> greyRowsOf(const QImage& image)
     const auto width = static_cast<std::size_t>(image.width());
     const auto rowBytes = width * sizeof(QRgb);
     GreyRows grey;
-    grey.bytes.resize(width * static_cast<std::size_t>(image.height()));
-    grey.rows.resize(static_cast<std::size_t>(image.height()));
+    grey.offsets.resize(static_cast<std::size_t>(image.height()));
     const uchar* previous = nullptr;
     for (int y = 0; y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
         if (previous != nullptr && std::memcmp(line, previous, rowBytes) == 0) {
-            grey.rows[static_cast<std::size_t>(y)] = grey.rows[static_cast<std::size_t>(y) - 1];
+            grey.offsets[static_cast<std::size_t>(y)] = grey.offsets[static_cast<std::size_t>(y) - 1];
             continue;
         }
         previous = line;
+        const std::size_t at = grey.bytes.size();
+        grey.bytes.resize(at + width);
+        grey.offsets[static_cast<std::size_t>(y)] = at;
         const auto* pixel = reinterpret_cast<const QRgb*>(line);
-        std::uint8_t* out = grey.bytes.data() + static_cast<std::size_t>(y) * width;
+        std::uint8_t* out = grey.bytes.data() + at;
+        bool blackWhite = true;
         for (std::size_t x = 0; x < width; ++x) {
             const QRgb value = pixel[x];
             const int red = qRed(value);
             if (qAlpha(value) != 0xFF || red != qGreen(value) || red != qBlue(value)) {
                 return std::nullopt;
             }
-            grey.blackWhite = grey.blackWhite && (red == 0 || red == 0xFF);
+            blackWhite = blackWhite && (red == 0 || red == 0xFF);
             out[x] = static_cast<std::uint8_t>(red);
         }
-        grey.rows[static_cast<std::size_t>(y)] = out;
+        grey.blackWhite = grey.blackWhite && blackWhite;
     }
     return grey;
 }
@@ -60,7 +65,7 @@ std::optional<std::string> blackWhitePng(const GreyRows& grey, int width, int he
     const auto bytesPerRow = (static_cast<std::size_t>(width) + 7) / 8;
     std::vector<std::uint8_t> packed(bytesPerRow * static_cast<std::size_t>(height), 0);
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* in = grey.rows[static_cast<std::size_t>(y)];
+        const std::uint8_t* in = grey.row(y);
         std::uint8_t* out = packed.data() + static_cast<std::size_t>(y) * bytesPerRow;
         for (int x = 0; x < width; ++x) {
             if (in[x] != 0) {
@@ -119,7 +124,7 @@ std::optional<std::string> encodeAsIs(const QImage& image)
         return blackWhitePng(*grey, wide.width(), wide.height());
     }
     return writePng({wide.width(), wide.height(), PngPixels::grey,
-                     [&grey](int y) { return grey->rows[static_cast<std::size_t>(y)]; }});
+                     [&grey](int y) { return grey->row(y); }});
 }
 
 } // namespace

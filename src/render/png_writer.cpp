@@ -15,16 +15,18 @@ namespace {
 
 constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr std::uint8_t FILTER_NONE = 0;
+constexpr std::uint8_t FILTER_SUB = 1;
 constexpr std::uint8_t FILTER_UP = 2;
 constexpr std::uint8_t COLOUR_GREY = 0;
 // The image data is deflated in one piece; beyond this the memory it takes
 // is not worth it for any picture we make (a captioned code is about 5 MB).
 constexpr std::size_t MAX_RAW_BYTES = std::size_t{1} << 30;
 
-// Measured in bench_render: for the 1-bit code level 6 is the fastest level
-// whose file stays within a few per cent of the qrencode tool's; for grey
-// captioned codes, where repeated rows are all zero after filter Up, level 4
-// is as small as 6 and faster.
+// Levels measured in bench_render on a version-40 code. 1-bit: level 6 is
+// the fastest whose file stays within 5 % of the qrencode tool's (level 5 is
+// 11 % larger, 7 takes half as long again). 8-bit grey with a caption: level
+// 4 keeps a 2220 x 2254 picture well under 16 ms; level 6 saves a tenth of
+// the file for a quarter more time.
 constexpr int BLACK_WHITE_LEVEL = 6;
 constexpr int GREY_LEVEL = 4;
 
@@ -52,20 +54,15 @@ void putUint32(std::string& out, std::uint32_t value)
     out.append(bytes, 4);
 }
 
-// Appends a chunk whose data already follows its type at `typeAt`.
-void closeChunk(std::string& out, std::size_t typeAt)
-{
-    const auto* start = reinterpret_cast<const unsigned char*>(out.data() + typeAt);
-    putUint32(out, libdeflate_crc32(0, start, out.size() - typeAt));
-}
-
+// Length, type, data and the CRC of type and data.
 void putChunk(std::string& out, std::string_view type, std::string_view data)
 {
     putUint32(out, static_cast<std::uint32_t>(data.size()));
     const std::size_t typeAt = out.size();
     out += type;
     out += data;
-    closeChunk(out, typeAt);
+    const auto* start = reinterpret_cast<const unsigned char*>(out.data() + typeAt);
+    putUint32(out, libdeflate_crc32(0, start, out.size() - typeAt));
 }
 
 std::string uint32Bytes(std::uint32_t value)
@@ -77,25 +74,32 @@ std::string uint32Bytes(std::uint32_t value)
 
 // Every row behind its filter byte, as PNG's image data wants it before
 // deflate. A 1-bit row's spare bits are made white so that equal pictures
-// always give equal files.
-bool filteredRows(const PngRows& rows, std::size_t rowBytes, std::string& raw)
+// always give equal files. Absent if a row is missing.
+std::optional<std::size_t> filterRows(const PngRows& rows, std::size_t rowBytes, char* out)
 {
     const bool grey = rows.pixels == PngPixels::grey;
     const unsigned spareBits = grey ? 0U : static_cast<unsigned>(rowBytes * 8 - static_cast<std::size_t>(rows.width));
     const auto spareMask = static_cast<std::uint8_t>((1U << spareBits) - 1U);
-    raw.resize(static_cast<std::size_t>(rows.height) * (rowBytes + 1));
-    char* out = raw.data();
+    char* const start = out;
     const std::uint8_t* previous = nullptr;
     for (int y = 0; y < rows.height; ++y) {
         const std::uint8_t* row = rows.row(y);
         if (row == nullptr) {
-            return false;
+            return std::nullopt;
         }
         // A grey row equal to the one above becomes all zero under filter Up,
-        // which deflate takes in a few long matches.
+        // which deflate takes in a few long matches (without it the file is
+        // seven times larger); other grey rows are mostly runs, which filter
+        // Sub turns into zeros. 1-bit rows compress best as they are.
         if (grey && previous != nullptr && (row == previous || std::memcmp(row, previous, rowBytes) == 0)) {
             *out++ = static_cast<char>(FILTER_UP);
             std::memset(out, 0, rowBytes);
+        } else if (grey) {
+            *out++ = static_cast<char>(FILTER_SUB);
+            out[0] = static_cast<char>(row[0]);
+            for (std::size_t x = 1; x < rowBytes; ++x) {
+                out[x] = static_cast<char>(static_cast<std::uint8_t>(row[x] - row[x - 1]));
+            }
         } else {
             *out++ = static_cast<char>(FILTER_NONE);
             std::memcpy(out, row, rowBytes);
@@ -104,7 +108,7 @@ bool filteredRows(const PngRows& rows, std::size_t rowBytes, std::string& raw)
         out += rowBytes;
         previous = row;
     }
-    return true;
+    return static_cast<std::size_t>(out - start);
 }
 
 std::optional<std::string> encode(const PngRows& rows)
@@ -115,45 +119,38 @@ std::optional<std::string> encode(const PngRows& rows)
     if (static_cast<std::size_t>(rows.height) > MAX_RAW_BYTES / (rowBytes + 1)) {
         return std::nullopt;
     }
-    std::string raw;
-    if (!filteredRows(rows, rowBytes, raw)) {
-        return std::nullopt;
-    }
     libdeflate_compressor* compressor = compressorFor(grey ? GREY_LEVEL : BLACK_WHITE_LEVEL);
     if (compressor == nullptr) {
+        return std::nullopt;
+    }
+    // Both buffers are written in full before they are read, so they are
+    // left uninitialised: zeroing megabytes would cost as much as filtering.
+    const std::size_t rawSize = static_cast<std::size_t>(rows.height) * (rowBytes + 1);
+    const auto raw = std::make_unique_for_overwrite<char[]>(rawSize);
+    if (!filterRows(rows, rowBytes, raw.get())) {
+        return std::nullopt;
+    }
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor, rawSize);
+    const auto packed = std::make_unique_for_overwrite<char[]>(bound);
+    const std::size_t packedSize = libdeflate_zlib_compress(compressor, raw.get(), rawSize, packed.get(), bound);
+    if (packedSize == 0 || packedSize > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
 
     std::string header;
     putUint32(header, static_cast<std::uint32_t>(rows.width));
     putUint32(header, static_cast<std::uint32_t>(rows.height));
-    header += static_cast<char>(grey ? 8 : 1);  // bit depth
+    header += static_cast<char>(grey ? 8 : 1); // bit depth
     header += static_cast<char>(COLOUR_GREY);
-    header.append(3, '\0');                      // deflate, adaptive filtering, no interlace
+    header.append(3, '\0'); // deflate, adaptive filtering, no interlace
     const std::string density = uint32Bytes(DOTS_PER_METRE_72_DPI) + uint32Bytes(DOTS_PER_METRE_72_DPI) + '\x01';
 
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor, raw.size());
     std::string out;
-    out.reserve(SIGNATURE.size() + 25 + 21 + 12 + bound + 12);
+    out.reserve(SIGNATURE.size() + 25 + 21 + 12 + packedSize + 12);
     out += SIGNATURE;
     putChunk(out, "IHDR", header);
     putChunk(out, "pHYs", density);
-
-    const std::size_t lengthAt = out.size();
-    putUint32(out, 0); // the length, known once deflated
-    const std::size_t typeAt = out.size();
-    out += "IDAT";
-    const std::size_t dataAt = out.size();
-    out.resize(dataAt + bound);
-    const std::size_t packed = libdeflate_zlib_compress(compressor, raw.data(), raw.size(), out.data() + dataAt, bound);
-    if (packed == 0 || packed > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    out.resize(dataAt + packed);
-    for (int i = 0; i < 4; ++i) {
-        out[lengthAt + static_cast<std::size_t>(i)] = static_cast<char>(packed >> (24 - 8 * i));
-    }
-    closeChunk(out, typeAt);
+    putChunk(out, "IDAT", std::string_view(packed.get(), packedSize));
     putChunk(out, "IEND", {});
     return out;
 }

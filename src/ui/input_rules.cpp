@@ -1,12 +1,14 @@
 #include "input_rules.h"
 
+#include "compose/typed_text.h"
+#include "text_convert.h"
+
 namespace kvikods {
 
 RewrittenText decimalCommaRule(const QString& text, int cursor)
 {
-    QString rewritten = text;
-    rewritten.replace(QLatin1Char(','), QLatin1Char('.'));
-    return {rewritten, cursor};
+    // One character for one, so the cursor stays where it was.
+    return {toQString(withDecimalPoints(toUtf8(text))), cursor};
 }
 
 RewrittenText digitsRule(const QString& text, int cursor)

@@ -126,7 +126,7 @@ std::vector<QWidget*> buildPhone(KindForms& forms, QWidget* parent, FormState& s
         const char* symbol;
         NamedColour colour;
     };
-    const std::array<ModeButton, 2> modes{{
+    const std::array<ModeButton, allCases<PhoneMode>().size()> modes{{
         {PhoneMode::tel, "phoneModeButton_tel", "phone", NamedColour::blue},
         {PhoneMode::sms, "phoneModeButton_sms", "message", NamedColour::orange},
     }};

@@ -33,7 +33,7 @@ struct KindForms {
     // Text
     GrowingTextEdit* plainText = nullptr;
     // Phone
-    std::array<SegButton*, 2> phoneModeButtons{}; // in PhoneMode order
+    std::array<SegButton*, allCases<PhoneMode>().size()> phoneModeButtons{}; // in PhoneMode order
     QLineEdit* phoneNumber = nullptr;
     GrowingTextEdit* smsBody = nullptr;
     // Contact

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -188,6 +194,17 @@ TEST_F(AtomicWriteFile, NewFileGetsTheUsualPermissionsLessTheUmask)
     }
 }
 
+TEST_F(AtomicWriteFile, UnsyncedWriteStillLandsWholeUnderItsName)
+{
+    put(path("kods.png"), "vecais");
+    for (const ExistingFile mode : {ExistingFile::replace, ExistingFile::keep}) {
+        const std::string name = mode == ExistingFile::keep ? "jauns.png" : "kods.png";
+        EXPECT_FALSE(atomicWriteFile(path(name), std::string(70000, 'n'), mode, Durability::unsynced).has_value());
+        EXPECT_EQ(contentsOf(path(name)), std::string(70000, 'n'));
+    }
+    EXPECT_EQ(entriesOf(root), (std::set<std::string>{"jauns.png", "kods.png"}));
+}
+
 TEST_F(AtomicWriteFile, EmptyBytesMakeAnEmptyFile)
 {
     EXPECT_FALSE(atomicWriteFile(path("tukšs.png"), "").has_value());
@@ -299,6 +316,35 @@ TEST_F(AtomicWriteFile, ReadOnlyFolderGivesPermissionDeniedAndStaysEmpty)
     EXPECT_TRUE(entriesOf(folder).empty());
 }
 
+// The save dialog's mode treats a read-only file as one it may not change,
+// as an editor does; the command line's --force mode replaces it. Root may
+// write anything, so both are tried by a child that has dropped to nobody.
+TEST_F(AtomicWriteFile, ReadOnlyFileIsRefusedOnlyWhenSavingOverItsTarget)
+{
+    const std::string target = path("tikai-lasāms.png");
+    put(target, "vecais");
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(root.c_str(), 0777), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(3);
+        }
+        const auto refused = atomicWriteFile(target, "jauns", ExistingFile::replaceLinkTarget);
+        if (!refused || refused->error != EACCES || contentsOf(target) != "vecais") {
+            ::_exit(1);
+        }
+        ::_exit(atomicWriteFile(target, "jauns", ExistingFile::replace) ? 2 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save replaced it, 2: replace refused it, 3: could not drop root";
+    EXPECT_EQ(contentsOf(target), "jauns");
+    EXPECT_EQ(entriesOf(root), std::set<std::string>{"tikai-lasāms.png"});
+}
+
 // A 64 KiB tmpfs of our own.
 class FullDisk : public TempFolder, public testing::WithParamInterface<ExistingFile> {
 protected:
@@ -347,6 +393,74 @@ INSTANTIATE_TEST_SUITE_P(Modes, FullDisk,
                              }
                              return std::string("Unknown");
                          });
+
+// --- file systems without unnamed files or RENAME_NOREPLACE ----------------
+
+#if defined(__x86_64__)
+// From here on in this process, O_TMPFILE fails as on a file system that lacks
+// it, and renameat2 as on one without RENAME_NOREPLACE.
+bool actLikeAnOldFileSystem()
+{
+    const sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])), // flags, low half
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_TMPFILE & ~O_DIRECTORY, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{static_cast<unsigned short>(std::size(program)), const_cast<sock_filter*>(program)};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+TEST_F(AtomicWriteFile, NamedTemporaryAndLinkFallbacksBehaveTheSame)
+{
+    put(path("vecais.png"), "vecais");
+    put(path("paturētais.png"), "paturētais");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!actLikeAnOldFileSystem() || ::open(root.c_str(), O_TMPFILE | O_WRONLY, 0666) >= 0) {
+            ::_exit(10);
+        }
+        const struct {
+            const char* name;
+            ExistingFile mode;
+            bool refused;
+        } writes[] = {
+            {"jauns.png", ExistingFile::replace, false},
+            {"vecais.png", ExistingFile::replace, false},
+            {"paturētais.png", ExistingFile::keep, true},
+            {"vēl viens.png", ExistingFile::keep, false},
+        };
+        int step = 0;
+        for (const auto& write : writes) {
+            ++step;
+            const auto failure = atomicWriteFile(root + "/" + write.name, "jauns", write.mode);
+            if (failure.has_value() != write.refused || (failure && !failure->alreadyExists)) {
+                ::_exit(step);
+            }
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 10) << "could not make the process act like an old file system";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "write " << WEXITSTATUS(status) << " went wrong";
+    EXPECT_EQ(entriesOf(root), (std::set<std::string>{"jauns.png", "vecais.png", "paturētais.png", "vēl viens.png"}));
+    EXPECT_EQ(contentsOf(path("jauns.png")), "jauns");
+    EXPECT_EQ(contentsOf(path("vecais.png")), "jauns");
+    EXPECT_EQ(contentsOf(path("paturētais.png")), "paturētais");
+    EXPECT_EQ(contentsOf(path("vēl viens.png")), "jauns");
+}
+#endif
 
 } // namespace
 } // namespace kvikods

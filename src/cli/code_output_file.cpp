@@ -1,6 +1,6 @@
 #include "code_output_file.h"
 
-#include "output_folder.h"
+#include "files/atomic_write.h"
 #include "system_message.h"
 
 #include <cerrno>
@@ -19,17 +19,10 @@ std::optional<std::string> writeCodeOutput(const std::string& path, std::string_
         }
         return std::nullopt;
     }
-    // The batch's writer: a hidden temporary file in the same folder, renamed
-    // over the name. No fsync per file, as other command-line tools do; the
-    // rename alone keeps a kill from leaving half a file.
-    const auto slash = path.rfind('/');
-    const std::string folderPath = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty() || name == "." || name == "..") return "„" + path + "” nevar saglabāt: " + systemMessage(EISDIR);
-    auto folder = OutputFolder::openExisting(folderPath);
-    if (const int* error = std::get_if<int>(&folder)) return "„" + path + "” nevar saglabāt: " + systemMessage(*error);
-    if (auto why = std::get<OutputFolder>(folder).write(name, bytes, true)) {
-        return "„" + path + "” nevar saglabāt: " + *why;
+    // The window's writer, without its fsync: as with other command-line
+    // tools the rename alone keeps a kill from leaving part of a file.
+    if (const auto failure = atomicWriteFile(path, bytes, ExistingFile::replace, Durability::unsynced)) {
+        return "„" + path + "” nevar saglabāt: " + systemMessage(failure->error);
     }
     return std::nullopt;
 }

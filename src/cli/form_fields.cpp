@@ -1,5 +1,7 @@
 #include "form_fields.h"
 
+#include "compose/typed_text.h"
+
 #include <algorithm>
 #include <array>
 
@@ -44,14 +46,6 @@ template <typename E> std::string caseList()
         list += rawValue(cases[i]);
     }
     return list;
-}
-
-// The window's coordinate fields turn every typed comma into a full stop.
-std::string decimalComma(std::string_view text)
-{
-    std::string out(text);
-    std::replace(out.begin(), out.end(), ',', '.');
-    return out;
 }
 
 Error setLevel(FormState& form, std::string_view value)
@@ -116,12 +110,12 @@ const std::vector<FormField> FIELDS = {
     {"url", "mājaslapa", false, {CONTACT}, KVIKODS_TEXT_FIELD(vURL)},
     {"lat", "platums; komats kļūst par punktu", false, {GEO},
      [](FormState& form, std::string_view value) -> Error {
-         form.latitude = decimalComma(value);
+         form.latitude = withDecimalPoints(value);
          return std::nullopt;
      }},
     {"lon", "garums; komats kļūst par punktu", false, {GEO},
      [](FormState& form, std::string_view value) -> Error {
-         form.longitude = decimalComma(value);
+         form.longitude = withDecimalPoints(value);
          return std::nullopt;
      }},
     {"level", "kļūdu korekcija: L, M, Q vai H (noklusējums Q)", false, {},

@@ -2,6 +2,8 @@
 
 #include "system_message.h"
 
+#include "files/atomic_write.h"
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -45,19 +47,6 @@ std::optional<pid_t> temporaryOwner(std::string_view name)
     return pid;
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // mkdir -p, each step relative to the last so that nothing is looked up twice.
 int makeFolders(const std::string& path)
 {
@@ -91,13 +80,6 @@ std::variant<OutputFolder, std::string> OutputFolder::open(const std::string& pa
     return folder;
 }
 
-std::variant<OutputFolder, int> OutputFolder::openExisting(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    return OutputFolder(fd, path);
-}
-
 OutputFolder::OutputFolder(OutputFolder&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_))
 {
     other.fd_ = -1;
@@ -110,43 +92,16 @@ OutputFolder::~OutputFolder()
 
 std::optional<std::string> OutputFolder::write(std::string_view name, std::string_view bytes, bool replace) const
 {
-    const std::string temporary = temporaryName();
-    // O_EXCL with O_NOFOLLOW: a name planted in the folder is never opened.
-    const int fd = ::openat(fd_, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return systemMessage(errno);
-    const bool written = writeAll(fd, bytes);
-    const int writeError = errno;
-    // close() is where some file systems report a full disk.
-    const bool closed = ::close(fd) == 0;
-    const int closeError = errno;
-    if (!written || !closed) {
-        ::unlinkat(fd_, temporary.c_str(), 0);
-        return systemMessage(!written ? writeError : closeError);
+    // Names come from outside input; one that could leave the folder never gets here.
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos) {
+        return systemMessage(EINVAL);
     }
-    return commit(temporary, name, replace);
-}
-
-std::optional<std::string> OutputFolder::commit(const std::string& temporary, std::string_view name,
-                                                bool replace) const
-{
-    const std::string target(name);
-    int result = 0;
-    if (replace) {
-        // rename(2) replaces a symlink at the target, never what it points to.
-        result = ::renameat(fd_, temporary.c_str(), fd_, target.c_str());
-    } else {
-        result = ::renameat2(fd_, temporary.c_str(), fd_, target.c_str(), RENAME_NOREPLACE);
-        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            // A file system without RENAME_NOREPLACE: link(2) refuses an existing name too.
-            result = ::linkat(fd_, temporary.c_str(), fd_, target.c_str(), 0);
-            if (result == 0) ::unlinkat(fd_, temporary.c_str(), 0);
-        }
-    }
-    if (result != 0) {
-        const int error = errno;
-        ::unlinkat(fd_, temporary.c_str(), 0);
-        return systemMessage(error);
-    }
+    // The app's writer: an unnamed file in the folder, linked in under the name
+    // (refused if anything stands there) or renamed over it with `replace`; a
+    // symlink at the name is never followed. No fsync per file.
+    const auto failure = atomicWriteFile(path_ + "/" + std::string(name), bytes,
+                                         replace ? ExistingFile::replace : ExistingFile::keep, Durability::unsynced);
+    if (failure) return systemMessage(failure->error);
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The folder that receives the codes. Every file is written under a hidden
-// temporary name in the folder itself and renamed into place, so a reader —
-// or a kill at any moment — only ever sees whole files.
+// The folder that receives a batch's codes. Every file is written by the
+// app's atomic writer in the folder itself, so a reader — or a kill at any
+// moment — only ever sees whole files.
 
 #include <optional>
 #include <string>
@@ -16,10 +16,6 @@ public:
     // that a file can be made in it. Gives the Latvian reason when not.
     static std::variant<OutputFolder, std::string> open(const std::string& path, bool create);
 
-    // An existing folder, opened for one file without any check; the errno
-    // value when it cannot be opened.
-    static std::variant<OutputFolder, int> openExisting(const std::string& path);
-
     OutputFolder(OutputFolder&& other) noexcept;
     OutputFolder& operator=(OutputFolder&&) = delete;
     OutputFolder(const OutputFolder&) = delete;
@@ -31,21 +27,20 @@ public:
     // from several threads. Gives the Latvian reason on failure.
     std::optional<std::string> write(std::string_view name, std::string_view bytes, bool replace) const;
 
-    // Removes the temporary files that runs killed midway left behind;
-    // those of runs still going are left alone.
+    // Removes the probe files of open() that runs killed at that moment left
+    // behind; those of runs still going are left alone.
     void removeLeftovers() const;
 
     const std::string& path() const { return path_; }
 
 private:
     OutputFolder(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    std::optional<std::string> commit(const std::string& temporary, std::string_view name, bool replace) const;
 
     int fd_ = -1;
     std::string path_;
 };
 
-// The hidden temporary names this program writes: ".kvikods-cli-PID-N.tmp".
+// The hidden probe names open() writes: ".kvikods-cli-PID-N.tmp".
 bool isTemporaryName(std::string_view name);
 
 } // namespace kvikods::cli

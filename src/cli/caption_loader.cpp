@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <vector>
 
 namespace kvikods::cli {
@@ -64,10 +65,27 @@ std::variant<const CaptionModule*, std::string> load()
 
 } // namespace
 
+namespace {
+
+std::optional<std::variant<const CaptionModule*, std::string>>& loaded()
+{
+    static std::optional<std::variant<const CaptionModule*, std::string>> module;
+    return module;
+}
+
+} // namespace
+
 std::variant<const CaptionModule*, std::string> captionModule()
 {
-    static const std::variant<const CaptionModule*, std::string> loaded = load();
-    return loaded;
+    if (!loaded()) loaded() = load();
+    return *loaded();
+}
+
+void finishCaptionModule()
+{
+    if (!loaded()) return;
+    if (auto* module = std::get_if<const CaptionModule*>(&*loaded())) (*module)->finish();
+    loaded() = std::string("paraksta modulis jau ir beidzis darbu");
 }
 
 } // namespace kvikods::cli

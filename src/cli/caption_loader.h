@@ -13,4 +13,7 @@ namespace kvikods::cli {
 // once; later calls give the same answer.
 std::variant<const CaptionModule*, std::string> captionModule();
 
+// Ends the module's Qt state if it was loaded; no caption can be drawn after.
+void finishCaptionModule();
+
 } // namespace kvikods::cli

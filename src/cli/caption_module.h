@@ -10,7 +10,7 @@
 
 namespace kvikods::cli {
 
-inline constexpr int CAPTION_MODULE_ABI = 2;
+inline constexpr int CAPTION_MODULE_ABI = 3;
 
 struct CaptionModule {
     int abi;
@@ -18,6 +18,9 @@ struct CaptionModule {
     std::string_view version;
     // Prepares the module's Qt state; called once on the main thread.
     bool (*start)();
+    // Ends the module's Qt state (its threads too); called once on the main
+    // thread after the last caption is drawn.
+    void (*finish)();
     // The PNG of the code with `caption` drawn under it at `fontSize` pixels,
     // pixel for pixel the window's image. Thread-safe after start().
     bool (*captionedPng)(const CodeResult& code, const std::string& caption, int fontSize, std::string& png);

@@ -14,6 +14,8 @@ namespace {
 // runtime folder, say) would be noise on standard error.
 void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+QGuiApplication* application = nullptr;
+
 bool start()
 {
     if (QCoreApplication::instance() != nullptr) return true;
@@ -24,10 +26,14 @@ bool start()
     static int argc = 1;
     static char name[] = "kvikods-cli";
     static char* argv[] = {name, nullptr};
-    // Kept for the rest of the process: workers draw until exit.
-    static QGuiApplication* const application = new QGuiApplication(argc, argv);
-    (void)application;
+    application = new QGuiApplication(argc, argv);
     return true;
+}
+
+void finish()
+{
+    delete application;
+    application = nullptr;
 }
 
 bool captionedPng(const kvikods::CodeResult& code, const std::string& caption, int fontSize, std::string& png)
@@ -39,7 +45,7 @@ bool captionedPng(const kvikods::CodeResult& code, const std::string& caption, i
 }
 
 const kvikods::cli::CaptionModule MODULE{kvikods::cli::CAPTION_MODULE_ABI, sizeof(kvikods::CodeResult),
-                                         kvikods::VERSION, start, captionedPng};
+                                         kvikods::VERSION, start, finish, captionedPng};
 
 } // namespace
 

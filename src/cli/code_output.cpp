@@ -54,4 +54,6 @@ std::optional<std::string> prepareCaptions()
     return std::nullopt;
 }
 
+void finishCaptions() { finishCaptionModule(); }
+
 } // namespace kvikods::cli

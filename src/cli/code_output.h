@@ -31,4 +31,8 @@ std::variant<std::string, CodeFailure> payloadOf(const FormState& form);
 // start. Gives the Latvian reason when it cannot be loaded.
 std::optional<std::string> prepareCaptions();
 
+// Ends what prepareCaptions() started (Qt's threads among it); call once on
+// the main thread when no more codes will be made.
+void finishCaptions();
+
 } // namespace kvikods::cli

@@ -2,6 +2,7 @@
 // whole CSV at once.
 
 #include "cli_kind.h"
+#include "code_output.h"
 #include "command.h"
 #include "exit_codes.h"
 #include "latvian_cli.h"
@@ -63,7 +64,9 @@ int main(int argc, char** argv)
         if (extras.empty()) extras = app.remaining();
         if (!extras.empty()) return reportUsage("nezināms arguments: " + extras.front() + " (palīdzība: kvikods-cli --help)");
         try {
-            return entry.command->run();
+            const int code = entry.command->run();
+            finishCaptions();
+            return code;
         } catch (const std::exception& error) {
             // Only a failed allocation or thread start gets here.
             return reportUsage("iekšēja kļūda: " + std::string(error.what()));

@@ -4,6 +4,7 @@
 #include "qr_reader.h"
 
 #include <QImage>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace kvikods {
@@ -76,6 +77,28 @@ TEST(CodeCommand, TextFromStandardInputToStandardOutput)
     QImage image;
     ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.out.data()), static_cast<int>(png.out.size()), "PNG"));
     EXPECT_EQ(test::readQRCode(image), std::string("Sveiki"));
+}
+
+// The dynamic loader's own account of what it opened (LD_DEBUG=libs).
+std::string librariesLoadedBy(const std::vector<std::string>& args)
+{
+    ::setenv("LD_DEBUG", "libs", 1);
+    const auto run = runCli(args);
+    ::unsetenv("LD_DEBUG");
+    EXPECT_EQ(run.exitCode, 0);
+    return run.err;
+}
+
+TEST(CodeCommand, OnlyACaptionLoadsQt)
+{
+    const std::string bare = librariesLoadedBy({"url", "--url", "a.lv", "-o", "-", "--format", "svg"});
+    EXPECT_NE(bare.find("libqrencode"), std::string::npos) << "LD_DEBUG gave no account";
+    EXPECT_EQ(bare.find("libQt6"), std::string::npos) << "a code without a caption loaded Qt";
+
+    const std::string captioned =
+        librariesLoadedBy({"url", "--url", "a.lv", "--caption", "-o", testing::TempDir() + "/captioned.png"});
+    EXPECT_NE(captioned.find("kvikods-cli-caption.so"), std::string::npos);
+    EXPECT_NE(captioned.find("libQt6Gui"), std::string::npos);
 }
 
 TEST(CodeCommand, HelpIsLatvianOnStandardOutput)

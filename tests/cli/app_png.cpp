@@ -1,8 +1,8 @@
 // The window's side of the front-end table, one form per process:
 //   app_png CASE OUT.png
 // writes the PNG the app saves for that form. A fresh process for every form,
-// as the command line gets, because Qt's text layout can shift by a fraction
-// of a pixel after captions of other sizes were drawn in the same process.
+// as the command line gets: Qt draws a caption above 64 px differently once
+// text of certain other sizes (8 px, 30 px) was drawn in the same process.
 
 #include "front_end_forms.h"
 

@@ -103,7 +103,10 @@ public:
             }
             // One line end after the payload; no payload ends in one of its own.
             const std::string line = std::get<std::string>(payload) + "\n";
-            if (auto why = writeCodeOutput("-", line)) return reportUsage(*why);
+            if (auto why = writeCodeOutput("-", line)) {
+                reportInfo(*why);
+                return EXIT_SOME_FAILED;
+            }
             return EXIT_ALL_GOOD;
         }
 

@@ -1,0 +1,91 @@
+#include "caption_loader.h"
+
+#include "version/version.h"
+
+#include <dlfcn.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <vector>
+
+namespace kvikods::cli {
+
+namespace {
+
+// The program's folder, from the kernel's link to the running file.
+std::string programFolder()
+{
+    std::string path(PATH_MAX, '\0');
+    const ssize_t size = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (size <= 0 || static_cast<std::size_t>(size) >= path.size()) return {};
+    path.resize(static_cast<std::size_t>(size));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::variant<const CaptionModule*, std::string> load()
+{
+    const std::string folder = programFolder();
+    if (folder.empty() || folder.front() != '/') return std::string("nevar atrast programmas mapi");
+    // Installed: <prefix>/bin → <prefix>/<libdir>/kvikods; in the build tree: beside the program.
+    const std::vector<std::string> candidates = {folder + "/" KVIKODS_CLI_CAPTION_FROM_BINDIR,
+                                                 folder + "/" KVIKODS_CLI_CAPTION_FILE};
+    std::string tried;
+    for (const std::string& path : candidates) {
+        if (!isRegularFile(path)) {
+            tried += (tried.empty() ? "" : ", ") + path;
+            continue;
+        }
+        void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            const char* why = ::dlerror();
+            return "paraksta moduli „" + path + "” nevar ielādēt: " + (why ? why : "");
+        }
+        // Stays loaded for the rest of the run.
+        using Entry = const CaptionModule* (*)();
+        auto entry = reinterpret_cast<Entry>(::dlsym(handle, CAPTION_MODULE_SYMBOL));
+        const CaptionModule* module = entry ? entry() : nullptr;
+        if (module == nullptr || module->abi != CAPTION_MODULE_ABI || module->codeResultSize != sizeof(CodeResult) ||
+            module->version != kvikods::VERSION) {
+            return "paraksta modulis „" + path + "” nav no šīs programmas versijas";
+        }
+        if (!module->start()) return std::string("paraksta moduli nevar palaist");
+        return module;
+    }
+    return "paraksta modulis nav atrasts (meklēts: " + tried + ")";
+}
+
+} // namespace
+
+namespace {
+
+std::optional<std::variant<const CaptionModule*, std::string>>& loaded()
+{
+    static std::optional<std::variant<const CaptionModule*, std::string>> module;
+    return module;
+}
+
+} // namespace
+
+std::variant<const CaptionModule*, std::string> captionModule()
+{
+    if (!loaded()) loaded() = load();
+    return *loaded();
+}
+
+void finishCaptionModule()
+{
+    if (!loaded()) return;
+    if (auto* module = std::get_if<const CaptionModule*>(&*loaded())) (*module)->finish();
+    loaded() = std::string("paraksta modulis jau ir beidzis darbu");
+}
+
+} // namespace kvikods::cli

@@ -1,0 +1,189 @@
+// The one-code subcommands: wifi, url, text, tel, sms, contact and geo.
+
+#include "code_format.h"
+#include "code_output.h"
+#include "code_output_file.h"
+#include "command.h"
+#include "compose/utf8_decode.h"
+#include "exit_codes.h"
+#include "form_fields.h"
+#include "latvian_cli.h"
+#include "messages.h"
+
+#include <cerrno>
+#include <map>
+#include <unistd.h>
+
+namespace kvikods::cli {
+
+namespace {
+
+bool isValidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        if (detail::decodeNextCodePoint(text, i) < 0) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> readStandardInput(std::string& text)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::string("standarta ievadi nevar nolasīt");
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    // As $(…) would: the line end that echo and editors add is not part of the text.
+    if (text.ends_with("\r\n")) text.resize(text.size() - 2);
+    else if (text.ends_with('\n')) text.pop_back();
+    return std::nullopt;
+}
+
+// What the help shows as the option's value.
+std::string valueName(std::string_view field)
+{
+    if (field == "level") return "L|M|Q|H";
+    if (field == "security") return "WPA|WEP|nopass";
+    if (field == "font-size") return "N";
+    return "TEKSTS";
+}
+
+class CodeCommand : public Command {
+public:
+    CodeCommand(CLI::App& parent, CliKind kind) : kind_(kind)
+    {
+        app_ = parent.add_subcommand(std::string(cliName(kind)), description(kind));
+        for (const FormField& field : formFields()) {
+            if (!field.usedBy(kind)) continue;
+            const std::string flag = "--" + std::string(field.name);
+            std::string help(field.help);
+            Entry& entry = options_[field.name];
+            if (field.isFlag) {
+                // Bound to a bool so that "--hidden=false" means false.
+                entry.option = app_->add_flag(flag, entry.on, help);
+            } else {
+                entry.option = app_->add_option(flag, entry.value, help)->type_name(valueName(field.name));
+            }
+        }
+        app_->add_option("-o,--output", output_, "kur rakstīt: FAILS.png, FAILS.svg vai „-” (standarta izvade)")
+            ->type_name("FAILS");
+        app_->add_option("--format", format_, "png vai svg; vajadzīgs, ja faila nosaukums to nepasaka")
+            ->type_name("png|svg");
+        app_->add_flag("--payload", payloadOnly_, "izdrukā kodējamo tekstu (payload), attēlu neraksta");
+    }
+
+    CLI::App* app() const { return app_; }
+
+    int run() override
+    {
+        FormState form = emptyForm(kind_);
+        for (const FormField& field : formFields()) {
+            if (!field.usedBy(kind_)) continue;
+            const Entry& entry = options_.at(field.name);
+            if (entry.option->count() == 0) continue;
+            std::string value = field.isFlag ? (entry.on ? "1" : "0") : entry.value;
+            if (field.name == "text" && value == "-") {
+                value.clear();
+                if (auto why = readStandardInput(value)) return reportUsage(*why);
+            }
+            const std::string flag = "--" + std::string(field.name);
+            if (!isValidUtf8(value)) return reportUsage(flag + ": teksts nav derīgs UTF-8");
+            if (auto why = field.apply(form, value)) return reportUsage(flag + ": " + *why);
+        }
+
+        if (payloadOnly_) {
+            if (!output_.empty()) return reportUsage("--payload neraksta attēlu, tāpēc -o tam nav vajadzīgs");
+            auto payload = payloadOf(form);
+            if (auto* failure = std::get_if<CodeFailure>(&payload)) {
+                reportInfo(failure->message);
+                return EXIT_SOME_FAILED;
+            }
+            // One line end after the payload; no payload ends in one of its own.
+            const std::string line = std::get<std::string>(payload) + "\n";
+            if (auto why = writeCodeOutput("-", line)) {
+                reportInfo(*why);
+                return EXIT_SOME_FAILED;
+            }
+            return EXIT_ALL_GOOD;
+        }
+
+        if (output_.empty()) return reportUsage("norādi -o FAILS (.png vai .svg), -o - vai --payload");
+        std::optional<ImageFormat> format;
+        if (!format_.empty()) {
+            format = formatNamed(format_);
+            if (!format) return reportUsage("--format: jābūt png vai svg");
+        }
+        if (output_ != "-") {
+            const auto named = formatOfName(output_);
+            if (named && format && *named != *format) {
+                return reportUsage("--format " + format_ + " neatbilst faila „" + output_ + "” paplašinājumam");
+            }
+            if (!named && !format) return reportUsage("„" + output_ + "”: faila nosaukumam jābeidzas ar .png vai .svg (vai dod --format)");
+            if (named) format = named;
+        } else if (!format) {
+            format = ImageFormat::png;
+        }
+        if (form.showLabel && *format == ImageFormat::svg) return reportUsage(CAPTION_NEEDS_PNG);
+        if (output_ == "-" && *format == ImageFormat::png && ::isatty(STDOUT_FILENO) == 1) {
+            return reportUsage("PNG netiek rakstīts terminālī: novirzi izvadi uz failu vai dod -o FAILS");
+        }
+        if (form.showLabel) {
+            if (auto why = prepareCaptions()) return reportUsage(*why);
+        }
+
+        CodeFile file = makeCodeFile(form, *format);
+        if (auto* failure = std::get_if<CodeFailure>(&file)) {
+            reportInfo(failure->message);
+            return EXIT_SOME_FAILED;
+        }
+        if (auto why = writeCodeOutput(output_, std::get<std::string>(file))) {
+            reportInfo(*why);
+            return EXIT_SOME_FAILED;
+        }
+        return EXIT_ALL_GOOD;
+    }
+
+private:
+    static std::string description(CliKind kind)
+    {
+        switch (kind.kind) {
+        case QRKind::wifi: return "Wi-Fi tīkls";
+        case QRKind::url: return "web saite";
+        case QRKind::text: return "teksts";
+        case QRKind::telSms: return kind.phoneMode == PhoneMode::sms ? "SMS" : "tālruņa zvans";
+        case QRKind::contact: return "kontakts (vCard 3.0)";
+        case QRKind::geo: return "atrašanās vieta";
+        }
+        return {};
+    }
+
+    struct Entry {
+        CLI::Option* option = nullptr;
+        std::string value;
+        bool on = false;
+    };
+
+    CliKind kind_;
+    CLI::App* app_ = nullptr;
+    std::map<std::string_view, Entry> options_;
+    std::string output_;
+    std::string format_;
+    bool payloadOnly_ = false;
+};
+
+} // namespace
+
+void addCodeCommands(CLI::App& parent, std::vector<RegisteredCommand>& commands, CommandFilter filter)
+{
+    for (CliKind kind : allCliKinds()) {
+        if (!filter.wants(cliName(kind))) continue;
+        auto command = std::make_unique<CodeCommand>(parent, kind);
+        CLI::App* app = command->app();
+        commands.push_back({app, std::move(command)});
+    }
+}
+
+} // namespace kvikods::cli

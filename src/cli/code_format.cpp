@@ -1,0 +1,39 @@
+#include "code_format.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kvikods::cli {
+
+namespace {
+
+bool endsWithAnyCase(std::string_view text, std::string_view ending)
+{
+    return text.size() >= ending.size() &&
+           std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
+                                                  std::tolower(static_cast<unsigned char>(b)); });
+}
+
+} // namespace
+
+std::string_view extensionOf(ImageFormat format) { return format == ImageFormat::svg ? ".svg" : ".png"; }
+
+std::optional<ImageFormat> formatOfName(std::string_view name)
+{
+    for (ImageFormat format : {ImageFormat::png, ImageFormat::svg}) {
+        if (name.size() > extensionOf(format).size() && endsWithAnyCase(name, extensionOf(format))) return format;
+    }
+    return std::nullopt;
+}
+
+std::optional<ImageFormat> formatNamed(std::string_view word)
+{
+    for (ImageFormat format : {ImageFormat::png, ImageFormat::svg}) {
+        const std::string_view bare = extensionOf(format).substr(1);
+        if (word.size() == bare.size() && endsWithAnyCase(word, bare)) return format;
+    }
+    return std::nullopt;
+}
+
+} // namespace kvikods::cli

@@ -1,0 +1,59 @@
+#include "code_output.h"
+
+#include "caption_loader.h"
+#include "compose/caption.h"
+#include "compose/label_font_size.h"
+#include "compose/payload.h"
+#include "render/code_png.h"
+#include "render/svg_writer.h"
+
+namespace kvikods::cli {
+
+namespace {
+
+CodeFailure codeFailed(const CodeResult& code) { return CodeFailure{std::string(CODE_FAILED_MESSAGE), code.payload}; }
+
+CodeFile captionedPngFile(const FormState& form, const CodeResult& code)
+{
+    const auto module = captionModule();
+    if (const auto* why = std::get_if<std::string>(&module)) return CodeFailure{*why, code.payload};
+    std::string png;
+    // The same caption and size the window's generate action draws.
+    if (!std::get<const CaptionModule*>(module)->captionedPng(code, captionText(form),
+                                                               labelFontSizeFrom(form.labelFontSize), png)) {
+        return codeFailed(code);
+    }
+    return png;
+}
+
+} // namespace
+
+std::variant<std::string, CodeFailure> payloadOf(const FormState& form)
+{
+    PayloadResult built = buildPayload(form);
+    if (auto* message = std::get_if<ValidationMessage>(&built)) return CodeFailure{message->text, {}};
+    return std::move(std::get<Payload>(built).text);
+}
+
+CodeFile makeCodeFile(const FormState& form, ImageFormat format)
+{
+    CodeOutcome made = makeCode(form);
+    if (auto* failure = std::get_if<CodeFailure>(&made)) return std::move(*failure);
+    const CodeResult& code = std::get<CodeResult>(made);
+    if (format == ImageFormat::svg) return makeSVG(code.matrix);
+    if (form.showLabel) return captionedPngFile(form, code);
+    std::optional<std::string> png = codePng(code.matrix);
+    if (!png) return codeFailed(code);
+    return std::move(*png);
+}
+
+std::optional<std::string> prepareCaptions()
+{
+    const auto module = captionModule();
+    if (const auto* why = std::get_if<std::string>(&module)) return *why;
+    return std::nullopt;
+}
+
+void finishCaptions() { finishCaptionModule(); }
+
+} // namespace kvikods::cli

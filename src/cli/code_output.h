@@ -1,0 +1,38 @@
+#pragma once
+// The one place the command line turns a form into file bytes: the app's own
+// path from form to payload to code to PNG or SVG. A code without a caption
+// never needs Qt; a caption is drawn by the Qt caption module, loaded only
+// when a caption is asked for.
+
+#include "code_format.h"
+#include "compose/form_state.h"
+#include "generate/make_code.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace kvikods::cli {
+
+// The app's failure: its Latvian message (and the payload when only the code failed).
+using kvikods::CodeFailure;
+using CodeFile = std::variant<std::string, CodeFailure>;
+
+// PNG or SVG bytes for the form, exactly as the app would save them, or the
+// app's message. Safe to call from several threads at once; a form with the
+// caption on needs prepareCaptions() first. SVG has no caption (the app's
+// SVG is the code alone), so callers refuse that pair before asking.
+CodeFile makeCodeFile(const FormState& form, ImageFormat format);
+
+// The payload, or the app's validation message. Needs no imaging at all.
+std::variant<std::string, CodeFailure> payloadOf(const FormState& form);
+
+// Loads the caption module; call once on the main thread before workers
+// start. Gives the Latvian reason when it cannot be loaded.
+std::optional<std::string> prepareCaptions();
+
+// Ends what prepareCaptions() started (Qt's threads among it); call once on
+// the main thread when no more codes will be made.
+void finishCaptions();
+
+} // namespace kvikods::cli

@@ -1,0 +1,67 @@
+#include "messages.h"
+
+#include "exit_codes.h"
+#include "progress_line.h"
+
+#include <charconv>
+#include <unistd.h>
+
+namespace kvikods::cli {
+
+namespace {
+
+// Latvian writes a decimal comma; to_chars ignores the C locale.
+std::string secondsText(double seconds)
+{
+    char digits[32];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, seconds, std::chars_format::fixed, 1);
+    std::string text = ec == std::errc{} ? std::string(digits, end) : "?";
+    for (char& c : text) {
+        if (c == '.') c = ',';
+    }
+    return text + " s";
+}
+
+} // namespace
+
+std::string messageLine(std::string_view text)
+{
+    return std::string(PROGRAM_NAME) + ": " + std::string(text);
+}
+
+void reportInfo(std::string_view text)
+{
+    const std::string line = messageLine(text) + "\n";
+    std::string_view rest = line;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());
+        if (written <= 0) return;
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+int reportUsage(std::string_view text)
+{
+    reportInfo(text);
+    return EXIT_USAGE;
+}
+
+int reportCsvError(std::string_view csvPath, std::size_t line, std::string_view text)
+{
+    const std::string where = csvPath == "-" ? std::string("standarta ievade") : std::string(csvPath);
+    if (line == 0) return reportUsage(where + ": " + std::string(text));
+    return reportUsage(where + ", " + std::to_string(line) + ". rinda: " + std::string(text));
+}
+
+std::string summaryLine(std::size_t written, std::size_t failed, std::string_view folder, double seconds)
+{
+    std::string text = "mapē „" + std::string(folder) + "” ";
+    text += written % 10 == 1 && written % 100 != 11 ? "ierakstīts " : "ierakstīti ";
+    text += countOf(written, "fails", "faili", "failu");
+    if (failed > 0) {
+        text += ", " + countOf(failed, "rinda", "rindas", "rindu") + " neizdevās";
+    }
+    return text + " (" + secondsText(seconds) + ")";
+}
+
+} // namespace kvikods::cli

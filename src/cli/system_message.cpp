@@ -1,0 +1,31 @@
+#include "system_message.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace kvikods::cli {
+
+std::string systemMessage(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM: return "nav atļaujas";
+    case EROFS: return "failu sistēma ir tikai lasāma";
+    case ENOSPC: return "diskā nav vietas";
+    case EDQUOT: return "pārsniegta diska kvota";
+    case EEXIST: return "fails jau ir (pārrakstīt ļauj --force)";
+    case ENOENT: return "nav tādas mapes vai faila";
+    case ENOTDIR: return "ceļā ir kas cits, ne mape";
+    case EISDIR: return "ar šo nosaukumu jau ir mape";
+    case ENAMETOOLONG: return "nosaukums ir par garu";
+    case ELOOP: return "ceļā ir simboliska saite";
+    case EIO: return "ievades/izvades kļūda";
+    case EMFILE:
+    case ENFILE: return "atvērts par daudz failu";
+    case ENOMEM: return "nepietiek atmiņas";
+    case EFBIG: return "fails ir par lielu";
+    default: return std::strerror(error);
+    }
+}
+
+} // namespace kvikods::cli

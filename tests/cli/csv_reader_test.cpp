@@ -1,0 +1,89 @@
+// The CSV edge cases, read by the batch's reader straight from a pipe.
+
+#include "cli/csv_reader.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+
+namespace kvikods::cli {
+namespace {
+
+struct CsvCase {
+    const char* name;
+    std::string input;
+    std::vector<CsvRow> rows;   // header first
+    std::optional<CsvError> error;
+};
+
+std::vector<CsvRow> rowsOf(std::initializer_list<std::pair<std::size_t, std::vector<std::string>>> rows)
+{
+    std::vector<CsvRow> out;
+    for (const auto& [line, fields] : rows) out.push_back({line, fields});
+    return out;
+}
+
+const CsvCase CASES[] = {
+    {"QuotedDelimiterAndDoubledQuotes", "kind,text\ntext,\"a, \"\"b\"\" c\"\n",
+     rowsOf({{1, {"kind", "text"}}, {2, {"text", "a, \"b\" c"}}}), std::nullopt},
+    // The row keeps its first line's number; the next row counts every line.
+    {"LineBreaksInsideField", "kind,text\ntext,\"one\r\ntwo\nthree\"\nurl,x\n",
+     rowsOf({{1, {"kind", "text"}}, {2, {"text", "one\r\ntwo\nthree"}}, {5, {"url", "x"}}}), std::nullopt},
+    {"CrLfLineEnds", "kind,url\r\nurl,a\r\nurl,b\r\n",
+     rowsOf({{1, {"kind", "url"}}, {2, {"url", "a"}}, {3, {"url", "b"}}}), std::nullopt},
+    {"BomIsNotPartOfTheFirstName", "\xEF\xBB\xBFkind,url\nurl,a\n",
+     rowsOf({{1, {"kind", "url"}}, {2, {"url", "a"}}}), std::nullopt},
+    // LibreOffice in a Latvian locale; the comma in a cell is then plain text.
+    {"SemicolonFromHeader", "kind;lat;lon\ngeo;56,95;24,1\n",
+     rowsOf({{1, {"kind", "lat", "lon"}}, {2, {"geo", "56,95", "24,1"}}}), std::nullopt},
+    {"EmptyLinesAndEmptyRowsSkipped", "kind;url\n\n\r\n;\nurl;a\n\n",
+     rowsOf({{1, {"kind", "url"}}, {5, {"url", "a"}}}), std::nullopt},
+    // Spaces belong to the field (a Wi-Fi password may have them).
+    {"SpacesKept", "kind,password\nwifi, p w \n", rowsOf({{1, {"kind", "password"}}, {2, {"wifi", " p w "}}}),
+     std::nullopt},
+    {"LastLineWithoutLineEnd", "kind,url\nurl,a", rowsOf({{1, {"kind", "url"}}, {2, {"url", "a"}}}), std::nullopt},
+    {"UnclosedQuote", "kind,text\ntext,ok\ntext,\"never\nclosed\n", rowsOf({{1, {"kind", "text"}}, {2, {"text", "ok"}}}),
+     CsvError{3, "pēdiņas nav aizvērtas līdz faila beigām"}},
+    {"StrayQuoteAfterField", "kind,text\ntext,\"a\"b\n", rowsOf({{1, {"kind", "text"}}}),
+     CsvError{2, "pēdiņas nav pēc CSV likumiem (RFC 4180)"}},
+    {"InvalidUtf8", "kind,text\ntext,ok\ntext,\xC3\x28\n", rowsOf({{1, {"kind", "text"}}, {2, {"text", "ok"}}}),
+     CsvError{3, "teksts nav derīgs UTF-8"}},
+    // An encoded surrogate is not UTF-8 either.
+    {"SurrogateIsInvalid", "kind,text\ntext,\xED\xA0\x80\n", rowsOf({{1, {"kind", "text"}}}),
+     CsvError{2, "teksts nav derīgs UTF-8"}},
+};
+
+class CsvEdgeCases : public testing::TestWithParam<CsvCase> {};
+
+TEST_P(CsvEdgeCases, RowsAndErrors)
+{
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    std::thread writer([&] {
+        const std::string& input = GetParam().input;
+        EXPECT_EQ(::write(pipeFds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+        ::close(pipeFds[1]);
+    });
+    CsvReader reader(pipeFds[0]);
+    std::vector<CsvRow> rows;
+    while (auto row = reader.next()) rows.push_back(*row);
+    writer.join();
+    ::close(pipeFds[0]);
+
+    ASSERT_EQ(rows.size(), GetParam().rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].line, GetParam().rows[i].line) << "row " << i;
+        EXPECT_EQ(rows[i].fields, GetParam().rows[i].fields) << "row " << i;
+    }
+    ASSERT_EQ(reader.error().has_value(), GetParam().error.has_value());
+    if (GetParam().error) {
+        EXPECT_EQ(reader.error()->line, GetParam().error->line);
+        EXPECT_EQ(reader.error()->message, GetParam().error->message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Csv, CsvEdgeCases, testing::ValuesIn(CASES),
+                         [](const testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kvikods::cli

@@ -1,6 +1,6 @@
 #include "code_output.h"
 
-#include "caption_loader.h"
+#include "qt_module_loader.h"
 #include "compose/caption.h"
 #include "compose/label_font_size.h"
 #include "compose/payload.h"
@@ -15,11 +15,11 @@ CodeFailure codeFailed(const CodeResult& code) { return CodeFailure{std::string(
 
 CodeFile captionedPngFile(const FormState& form, const CodeResult& code)
 {
-    const auto module = captionModule();
+    const auto module = qtModule();
     if (const auto* why = std::get_if<std::string>(&module)) return CodeFailure{*why, code.payload};
     std::string png;
     // The same caption and size the window's generate action draws.
-    if (!std::get<const CaptionModule*>(module)->captionedPng(code, captionText(form),
+    if (!std::get<const QtModule*>(module)->captionedPng(code, captionText(form),
                                                                labelFontSizeFrom(form.labelFontSize), png)) {
         return codeFailed(code);
     }
@@ -49,11 +49,10 @@ CodeFile makeCodeFile(const FormState& form, ImageFormat format)
 
 std::optional<std::string> prepareCaptions()
 {
-    const auto module = captionModule();
+    const auto module = qtModule();
     if (const auto* why = std::get_if<std::string>(&module)) return *why;
     return std::nullopt;
 }
 
-void finishCaptions() { finishCaptionModule(); }
 
 } // namespace kvikods::cli

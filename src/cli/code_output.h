@@ -1,7 +1,7 @@
 #pragma once
 // The one place the command line turns a form into file bytes: the app's own
 // path from form to payload to code to PNG or SVG. A code without a caption
-// never needs Qt; a caption is drawn by the Qt caption module, loaded only
+// never needs Qt; a caption is drawn by the Qt module, loaded only
 // when a caption is asked for.
 
 #include "code_format.h"
@@ -27,12 +27,8 @@ CodeFile makeCodeFile(const FormState& form, ImageFormat format);
 // The payload, or the app's validation message. Needs no imaging at all.
 std::variant<std::string, CodeFailure> payloadOf(const FormState& form);
 
-// Loads the caption module; call once on the main thread before workers
+// Loads the Qt module for captions; call once on the main thread before workers
 // start. Gives the Latvian reason when it cannot be loaded.
 std::optional<std::string> prepareCaptions();
-
-// Ends what prepareCaptions() started (Qt's threads among it); call once on
-// the main thread when no more codes will be made.
-void finishCaptions();
 
 } // namespace kvikods::cli

@@ -36,6 +36,10 @@ void addCodeCommands(CLI::App& parent, std::vector<RegisteredCommand>& commands,
 // Adds `batch`.
 void addBatchCommand(CLI::App& parent, std::vector<RegisteredCommand>& commands, CommandFilter filter);
 
+// Adds `read`.
+void addReadCommand(CLI::App& parent, std::vector<RegisteredCommand>& commands, CommandFilter filter);
+
 inline constexpr std::string_view BATCH_COMMAND = "batch";
+inline constexpr std::string_view READ_COMMAND = "read";
 
 } // namespace kvikods::cli

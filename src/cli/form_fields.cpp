@@ -85,17 +85,22 @@ Error setFontSize(FormState& form, std::string_view value)
     return std::nullopt;
 }
 
-#define KVIKODS_TEXT_FIELD(member) [](FormState& form, std::string_view value) -> Error { \
+// A text field's setter and getter.
+#define KVIKODS_TEXT_FIELD(member)                                                       \
+    [](FormState& form, std::string_view value) -> Error {                               \
         form.member = value;                                                             \
         return std::nullopt;                                                             \
-    }
+    },                                                                                   \
+        [](const FormState& form) { return form.member; }
 
 const std::vector<FormField> FIELDS = {
     {"ssid", "tīkla nosaukums (SSID)", false, {WIFI}, KVIKODS_TEXT_FIELD(ssid)},
     {"password", "parole (atstarpes paliek)", false, {WIFI}, KVIKODS_TEXT_FIELD(password)},
-    {"security", "drošība: WPA, WEP vai nopass (noklusējums WPA)", false, {WIFI}, setSecurity},
+    {"security", "drošība: WPA, WEP vai nopass (noklusējums WPA)", false, {WIFI}, setSecurity,
+     [](const FormState& form) { return std::string(rawValue(form.currentSecurity)); }},
     {"hidden", "slēpts tīkls", true, {WIFI},
-     [](FormState& form, std::string_view value) { return setFlag(form.isHidden, value); }},
+     [](FormState& form, std::string_view value) { return setFlag(form.isHidden, value); },
+     [](const FormState& form) { return std::string(form.isHidden ? "1" : "0"); }},
     {"url", "web adrese; bez „http” sākumā priekšā tiek likts „https://”", false, {URL},
      KVIKODS_TEXT_FIELD(urlString)},
     {"text", "teksts; „-” to nolasa no standarta ievades", false, {TEXT}, KVIKODS_TEXT_FIELD(plainText)},
@@ -112,12 +117,14 @@ const std::vector<FormField> FIELDS = {
      [](FormState& form, std::string_view value) -> Error {
          form.latitude = withDecimalPoints(value);
          return std::nullopt;
-     }},
+     },
+     [](const FormState& form) { return form.latitude; }},
     {"lon", "garums; komats kļūst par punktu", false, {GEO},
      [](FormState& form, std::string_view value) -> Error {
          form.longitude = withDecimalPoints(value);
          return std::nullopt;
-     }},
+     },
+     [](const FormState& form) { return form.longitude; }},
     {"level", "kļūdu korekcija: L, M, Q vai H (noklusējums Q)", false, {},
      [](FormState& form, std::string_view value) -> Error {
          return value.empty() ? std::nullopt : setLevel(form, value);

@@ -24,6 +24,9 @@ struct FormField {
     // Puts the value into the form the way the window's field would hold it;
     // gives the Latvian reason when the value cannot be such a field.
     std::optional<std::string> (*apply)(FormState& form, std::string_view value) = nullptr;
+    // The field's text as the form holds it, so a read code can be shown under
+    // the same names ("1" or "0" for a switch); none for the shared options.
+    std::string (*value)(const FormState& form) = nullptr;
 
     bool usedBy(CliKind kind) const;
 };

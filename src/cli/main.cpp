@@ -1,5 +1,5 @@
 // kvikods-cli: the app's codes from the command line, one at a time or a
-// whole CSV at once.
+// whole CSV at once, and the codes in images read back.
 
 #include "cli_kind.h"
 #include "code_output.h"
@@ -7,6 +7,7 @@
 #include "exit_codes.h"
 #include "latvian_cli.h"
 #include "messages.h"
+#include "qt_module_loader.h"
 #include "version/version.h"
 
 
@@ -27,15 +28,16 @@ int main(int argc, char** argv)
     app.footer("Izeja: 0 — viss izdevās, 1 — kāds kods neizdevās, 2 — nepareiza komandrinda vai CSV.\n"
                "Sīkāk: man kvikods-cli");
 
-    const std::string names = cliKindList() + ", " + std::string(BATCH_COMMAND);
+    const std::string names = cliKindList() + ", " + std::string(BATCH_COMMAND) + ", " + std::string(READ_COMMAND);
     CommandFilter filter;
     if (argc > 1) {
         const std::string_view first = argv[1];
-        if (cliKindNamed(first) || first == BATCH_COMMAND) filter.only = first;
+        if (cliKindNamed(first) || first == BATCH_COMMAND || first == READ_COMMAND) filter.only = first;
     }
     std::vector<RegisteredCommand> commands;
     addCodeCommands(app, commands, filter);
     addBatchCommand(app, commands, filter);
+    addReadCommand(app, commands, filter);
     for (const RegisteredCommand& entry : commands) {
         entry.app->group(SUBCOMMANDS_GROUP);
         entry.app->set_help_flag("-h,--help", "parāda šo palīdzību");
@@ -65,7 +67,7 @@ int main(int argc, char** argv)
         if (!extras.empty()) return reportUsage("nezināms arguments: " + extras.front() + " (palīdzība: kvikods-cli --help)");
         try {
             const int code = entry.command->run();
-            finishCaptions();
+            finishQtModule();
             return code;
         } catch (const std::exception& error) {
             // Only a failed allocation or thread start gets here.

@@ -3,7 +3,7 @@
 // rotated, mirrored, inverted (light on dark), small or blurred codes are
 // found too. Safe to call from any thread.
 
-#include "compose/kinds.h"
+#include "found_code.h"
 #include "read_failure.h"
 
 #include <QImage>
@@ -12,13 +12,6 @@
 #include <vector>
 
 namespace kvikods {
-
-struct FoundCode {
-    std::string payload; // the symbol's data bytes exactly, no character-set conversion
-    Correction level;
-    int version;         // 1..40
-    double area;         // of the symbol in the image, in square pixels
-};
 
 // Every code in the image, the largest first; empty when there is none.
 // Transparent pixels count as white.

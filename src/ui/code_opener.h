@@ -7,16 +7,12 @@
 
 #include "image_source.h"
 #include "platform/desktop_services.h"
+#include "read/read_messages.h"
 
 #include <QObject>
 #include <functional>
 
 namespace kvikods {
-
-inline constexpr const char* OPEN_FAILED_TITLE = "Neizdevās atvērt attēlu";
-inline constexpr const char* NO_CODE_MESSAGE = "❗ Attēlā netika atrasts QR kods.";
-inline constexpr const char* TOO_LARGE_MESSAGE = "Attēls ir pārāk liels: tajā ir vairāk nekā 64 megapikseļi.";
-inline constexpr const char* DAMAGED_MESSAGE = "Fails nav attēls vai ir bojāts.";
 
 class CodeOpener : public QObject {
     Q_OBJECT

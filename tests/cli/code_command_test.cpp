@@ -26,7 +26,7 @@ const ExitCase EXIT_CASES[] = {
     {"UnknownOption", {"url", "--ssid", "x"}, 2,
      "kvikods-cli: nezināms arguments: --ssid (palīdzība: kvikods-cli --help)\n"},
     {"NoCommand", {}, 2,
-     "kvikods-cli: norādi komandu: wifi, url, text, tel, sms, contact, geo, batch (palīdzība: kvikods-cli --help)\n"},
+     "kvikods-cli: norādi komandu: wifi, url, text, tel, sms, contact, geo, batch, read (palīdzība: kvikods-cli --help)\n"},
     {"LevelOutsideChoices", {"url", "--url", "a", "--level", "X", "--payload"}, 2,
      "kvikods-cli: --level: jābūt L, M, Q vai H.\n"},
     {"SecurityOutsideChoices", {"wifi", "--ssid", "a", "--security", "WPA3", "--payload"}, 2,
@@ -97,7 +97,7 @@ TEST(CodeCommand, OnlyACaptionLoadsQt)
 
     const std::string captioned =
         librariesLoadedBy({"url", "--url", "a.lv", "--caption", "-o", testing::TempDir() + "/captioned.png"});
-    EXPECT_NE(captioned.find("kvikods-cli-caption.so"), std::string::npos);
+    EXPECT_NE(captioned.find("kvikods-cli-qt.so"), std::string::npos);
     EXPECT_NE(captioned.find("libQt6Gui"), std::string::npos);
 }
 

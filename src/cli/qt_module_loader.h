@@ -1,8 +1,8 @@
 #pragma once
-// Finds and opens the caption module by an absolute path derived from this
+// Finds and opens the Qt module by an absolute path derived from this
 // program's own file, never through a search path that the environment steers.
 
-#include "caption_module.h"
+#include "qt_module.h"
 
 #include <string>
 #include <variant>
@@ -11,9 +11,9 @@ namespace kvikods::cli {
 
 // The started module, or the Latvian reason it could not be loaded. Loads
 // once; later calls give the same answer.
-std::variant<const CaptionModule*, std::string> captionModule();
+std::variant<const QtModule*, std::string> qtModule();
 
-// Ends the module's Qt state if it was loaded; no caption can be drawn after.
-void finishCaptionModule();
+// Ends the module's Qt state if it was loaded; nothing of it can be used after.
+void finishQtModule();
 
 } // namespace kvikods::cli

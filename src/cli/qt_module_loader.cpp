@@ -1,4 +1,4 @@
-#include "caption_loader.h"
+#include "qt_module_loader.h"
 
 #include "version/version.h"
 
@@ -31,13 +31,13 @@ bool isRegularFile(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::variant<const CaptionModule*, std::string> load()
+std::variant<const QtModule*, std::string> load()
 {
     const std::string folder = programFolder();
     if (folder.empty() || folder.front() != '/') return std::string("nevar atrast programmas mapi");
     // Installed: <prefix>/bin → <prefix>/<libdir>/kvikods; in the build tree: beside the program.
-    const std::vector<std::string> candidates = {folder + "/" KVIKODS_CLI_CAPTION_FROM_BINDIR,
-                                                 folder + "/" KVIKODS_CLI_CAPTION_FILE};
+    const std::vector<std::string> candidates = {folder + "/" KVIKODS_CLI_QT_MODULE_FROM_BINDIR,
+                                                 folder + "/" KVIKODS_CLI_QT_MODULE_FILE};
     std::string tried;
     for (const std::string& path : candidates) {
         if (!isRegularFile(path)) {
@@ -47,45 +47,45 @@ std::variant<const CaptionModule*, std::string> load()
         void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr) {
             const char* why = ::dlerror();
-            return "paraksta moduli „" + path + "” nevar ielādēt: " + (why ? why : "");
+            return "Qt moduli „" + path + "” nevar ielādēt: " + (why ? why : "");
         }
         // Stays loaded for the rest of the run.
-        using Entry = const CaptionModule* (*)();
-        auto entry = reinterpret_cast<Entry>(::dlsym(handle, CAPTION_MODULE_SYMBOL));
-        const CaptionModule* module = entry ? entry() : nullptr;
-        if (module == nullptr || module->abi != CAPTION_MODULE_ABI || module->codeResultSize != sizeof(CodeResult) ||
+        using Entry = const QtModule* (*)();
+        auto entry = reinterpret_cast<Entry>(::dlsym(handle, QT_MODULE_SYMBOL));
+        const QtModule* module = entry ? entry() : nullptr;
+        if (module == nullptr || module->abi != QT_MODULE_ABI || module->codeResultSize != sizeof(CodeResult) ||
             module->version != kvikods::VERSION) {
-            return "paraksta modulis „" + path + "” nav no šīs programmas versijas";
+            return "Qt modulis „" + path + "” nav no šīs programmas versijas";
         }
-        if (!module->start()) return std::string("paraksta moduli nevar palaist");
+        if (!module->start()) return std::string("Qt moduli nevar palaist");
         return module;
     }
-    return "paraksta modulis nav atrasts (meklēts: " + tried + ")";
+    return "Qt modulis nav atrasts (meklēts: " + tried + ")";
 }
 
 } // namespace
 
 namespace {
 
-std::optional<std::variant<const CaptionModule*, std::string>>& loaded()
+std::optional<std::variant<const QtModule*, std::string>>& loaded()
 {
-    static std::optional<std::variant<const CaptionModule*, std::string>> module;
+    static std::optional<std::variant<const QtModule*, std::string>> module;
     return module;
 }
 
 } // namespace
 
-std::variant<const CaptionModule*, std::string> captionModule()
+std::variant<const QtModule*, std::string> qtModule()
 {
     if (!loaded()) loaded() = load();
     return *loaded();
 }
 
-void finishCaptionModule()
+void finishQtModule()
 {
     if (!loaded()) return;
-    if (auto* module = std::get_if<const CaptionModule*>(&*loaded())) (*module)->finish();
-    loaded() = std::string("paraksta modulis jau ir beidzis darbu");
+    if (auto* module = std::get_if<const QtModule*>(&*loaded())) (*module)->finish();
+    loaded() = std::string("Qt modulis jau ir beidzis darbu");
 }
 
 } // namespace kvikods::cli

@@ -1,18 +1,21 @@
 #pragma once
-// The boundary between the command line and its Qt caption module: one
-// function table, looked up by one C symbol. The module is built from the same
+// The boundary between the command line and its Qt module, which draws
+// captions and reads images: one function table, looked up by one C symbol. The module is built from the same
 // tree as the program, and the checks below refuse any other build.
 
 #include "generate/make_code.h"
+#include "read/found_code.h"
+#include "read/read_failure.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvikods::cli {
 
-inline constexpr int CAPTION_MODULE_ABI = 3;
+inline constexpr int QT_MODULE_ABI = 4;
 
-struct CaptionModule {
+struct QtModule {
     int abi;
     std::size_t codeResultSize; // guards against a module of another build
     std::string_view version;
@@ -24,11 +27,14 @@ struct CaptionModule {
     // The PNG of the code with `caption` drawn under it at `fontSize` pixels,
     // pixel for pixel the window's image. Thread-safe after start().
     bool (*captionedPng)(const CodeResult& code, const std::string& caption, int fontSize, std::string& png);
+    // The codes in the image file at `path` (as the system spells it), the
+    // largest first; false, with `failure` set, when there is none.
+    bool (*readCodes)(const std::string& path, std::vector<FoundCode>& codes, ReadFailure& failure);
 };
 
 } // namespace kvikods::cli
 
 // The module's one exported symbol.
-extern "C" const kvikods::cli::CaptionModule* kvikods_cli_caption_module();
+extern "C" const kvikods::cli::QtModule* kvikods_cli_qt_module();
 
-inline constexpr const char* CAPTION_MODULE_SYMBOL = "kvikods_cli_caption_module";
+inline constexpr const char* QT_MODULE_SYMBOL = "kvikods_cli_qt_module";

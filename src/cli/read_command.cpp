@@ -1,0 +1,119 @@
+// `read`: the codes in image files, as their exact payloads or, with --json,
+// as the form each one opens in.
+
+#include "cli_kind.h"
+#include "command.h"
+#include "exit_codes.h"
+#include "form_fields.h"
+#include "json_text.h"
+#include "messages.h"
+#include "qt_module_loader.h"
+
+#include "compose/payload_parser.h"
+#include "read/read_messages.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kvikods::cli {
+
+namespace {
+
+std::string failureText(const ReadFailure& failure)
+{
+    switch (failure.kind) {
+    case ReadFailure::Kind::noCode: return NO_CODE_MESSAGE;
+    case ReadFailure::Kind::tooLarge: return TOO_LARGE_MESSAGE;
+    case ReadFailure::Kind::cannotOpen:
+    case ReadFailure::Kind::notAnImage: break;
+    }
+    return std::string(OPEN_FAILED_TITLE) + ": " +
+           (failure.systemMessage.empty() ? std::string(DAMAGED_MESSAGE) : failure.systemMessage);
+}
+
+// One JSON object on one line: the file, the kind and the fields under the
+// names `batch` takes as its columns, the level, the version and the payload.
+std::string jsonLine(const std::string& file, const FoundCode& code)
+{
+    const FormState form = formFromPayload(code.payload, FormState{});
+    const CliKind kind{form.currentKind, form.currentKind == QRKind::telSms ? form.currentPhoneMode : PhoneMode::tel};
+    std::string line = "{\"file\":" + jsonString(file) + ",\"kind\":" + jsonString(cliName(kind)) + ",\"fields\":{";
+    bool first = true;
+    for (const FormField& field : formFields()) {
+        if (field.value == nullptr || !field.usedBy(kind)) continue;
+        const std::string value = field.value(form);
+        line += (first ? "" : ",") + jsonString(field.name) + ":";
+        line += field.isFlag ? (value == "1" ? "true" : "false") : jsonString(value);
+        first = false;
+    }
+    line += "},\"level\":" + jsonString(rawValue(code.level)) + ",\"version\":" + std::to_string(code.version) +
+            ",\"payload\":" + jsonString(code.payload) + "}\n";
+    return line;
+}
+
+bool writeOut(const std::string& text)
+{
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+}
+
+class ReadCommand : public Command {
+public:
+    explicit ReadCommand(CLI::App& parent)
+    {
+        app_ = parent.add_subcommand(std::string(READ_COMMAND),
+                                     "nolasa QR kodus attēlos (PNG, JPEG, BMP, GIF, WebP, SVG) un izdrukā to saturu");
+        app_->add_option("attēli", images_, "attēlu faili")->type_name("ATTĒLS…");
+        app_->add_flag("--json", json_,
+                       "katram kodam viena JSON rinda: veids, lauki ar batch kolonnu nosaukumiem, līmenis, versija");
+    }
+
+    CLI::App* app() const { return app_; }
+
+    int run() override
+    {
+        if (images_.empty()) return reportUsage("norādi vismaz vienu attēlu (palīdzība: kvikods-cli read --help)");
+        const auto module = qtModule();
+        if (const auto* why = std::get_if<std::string>(&module)) return reportUsage(*why);
+        const QtModule& qt = *std::get<const QtModule*>(module);
+        int exitCode = EXIT_ALL_GOOD;
+        for (const std::string& image : images_) {
+            std::vector<FoundCode> codes;
+            ReadFailure failure{ReadFailure::Kind::noCode, {}};
+            if (!qt.readCodes(image, codes, failure)) {
+                reportInfo(image + ": " + failureText(failure));
+                exitCode = EXIT_SOME_FAILED;
+                continue;
+            }
+            for (const FoundCode& code : codes) {
+                // Each payload exactly as the code holds it, then a line end.
+                if (!writeOut(json_ ? jsonLine(image, code) : code.payload + "\n")) {
+                    reportInfo("standarta izvadi nevar ierakstīt");
+                    return EXIT_SOME_FAILED;
+                }
+            }
+        }
+        if (std::fflush(stdout) != 0) {
+            reportInfo("standarta izvadi nevar ierakstīt");
+            return EXIT_SOME_FAILED;
+        }
+        return exitCode;
+    }
+
+private:
+    CLI::App* app_ = nullptr;
+    std::vector<std::string> images_;
+    bool json_ = false;
+};
+
+} // namespace
+
+void addReadCommand(CLI::App& parent, std::vector<RegisteredCommand>& commands, CommandFilter filter)
+{
+    if (!filter.wants(READ_COMMAND)) return;
+    auto command = std::make_unique<ReadCommand>(parent);
+    CLI::App* app = command->app();
+    commands.push_back({app, std::move(command)});
+}
+
+} // namespace kvikods::cli

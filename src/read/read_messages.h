@@ -1,0 +1,12 @@
+#pragma once
+// What a user is told when an image gives no code: the window's alert and
+// error line, and the command line's messages, use these same words.
+
+namespace kvikods {
+
+inline constexpr const char* OPEN_FAILED_TITLE = "Neizdevās atvērt attēlu";
+inline constexpr const char* NO_CODE_MESSAGE = "❗ Attēlā netika atrasts QR kods.";
+inline constexpr const char* TOO_LARGE_MESSAGE = "Attēls ir pārāk liels: tajā ir vairāk nekā 64 megapikseļi.";
+inline constexpr const char* DAMAGED_MESSAGE = "Fails nav attēls vai ir bojāts.";
+
+} // namespace kvikods

@@ -1,0 +1,133 @@
+// `kvikods-cli read`: codes made by the program itself come back exactly, as
+// payloads or as the form each opens in; files without a code are reported.
+
+#include "cli_runner.h"
+#include "png_claiming.h"
+#include "test_files.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kvikods {
+namespace {
+
+using test::runCli;
+
+class ReadCommand : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    std::string path(const char* name) const { return folder.filePath(QString::fromUtf8(name)).toStdString(); }
+
+    // Makes a code with the program's own subcommand, and gives its payload.
+    std::string make(std::vector<std::string> args, const char* file)
+    {
+        std::vector<std::string> payloadArgs = args;
+        payloadArgs.push_back("--payload");
+        const auto payload = runCli(payloadArgs);
+        EXPECT_EQ(payload.exitCode, 0) << payload.err;
+        args.insert(args.end(), {"-o", path(file)});
+        const auto written = runCli(args);
+        EXPECT_EQ(written.exitCode, 0) << written.err;
+        return payload.out.substr(0, payload.out.size() - 1); // without --payload's line end
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ReadCommand, PrintsEachPayloadExactlyInTheOrderOfTheFiles)
+{
+    // A vCard has CR LF inside; a Latvian SSID and an escaped ";" must come back byte for byte.
+    const std::string wifi = make({"wifi", "--ssid", "Kafejnīca", "--password", "a;b", "--level", "H"}, "wifi.png");
+    const std::string card = make({"contact", "--first-name", "Anna", "--last-name", "Bērziņa", "--phone", "+371 2000"},
+                                  "card.svg");
+    const std::string sms = make({"sms", "--phone", "+37120000000", "--body", "Tiekamies 18:00 & ņem līdzi"},
+                                 "sms.png");
+    const auto run = runCli({"read", path("wifi.png"), path("card.svg"), path("sms.png")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, wifi + "\n" + card + "\n" + sms + "\n");
+}
+
+TEST_F(ReadCommand, JsonGivesTheKindTheFieldsUnderTheBatchColumnsTheLevelAndTheVersion)
+{
+    make({"wifi", "--ssid", "Kafejnīca", "--password", "a;b", "--hidden", "--level", "H"}, "wifi.png");
+    make({"geo", "--lat", "56,95", "--lon", "24.1", "--level", "L"}, "geo.png");
+    const auto run = runCli({"read", "--json", path("wifi.png"), path("geo.png")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "{\"file\":\"" + path("wifi.png") +
+                  "\",\"kind\":\"wifi\",\"fields\":{\"ssid\":\"Kafejnīca\",\"password\":\"a;b\",\"security\":\"WPA\","
+                  "\"hidden\":true},\"level\":\"H\",\"version\":5,"
+                  "\"payload\":\"WIFI:T:WPA;S:Kafejnīca;P:a\\\\;b;H:true;;;\"}\n"
+                  "{\"file\":\"" + path("geo.png") +
+                  "\",\"kind\":\"geo\",\"fields\":{\"lat\":\"56.95\",\"lon\":\"24.1\"},\"level\":\"L\",\"version\":1,"
+                  "\"payload\":\"geo:56.95,24.1\"}\n");
+}
+
+TEST_F(ReadCommand, JsonEscapesLineBreaksAndQuotesOfATextCode)
+{
+    make({"text", "--text", "Viņš teica: \"labdien\"\nun aizgāja\t."}, "text.png");
+    const auto run = runCli({"read", "--json", path("text.png")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"fields\":{\"text\":\"Viņš teica: \\\"labdien\\\"\\nun aizgāja\\t.\"}"), std::string::npos)
+        << run.out;
+}
+
+TEST_F(ReadCommand, PrintsEveryCodeOfAnImageLargestFirst)
+{
+    make({"text", "--text", "mazais"}, "small.png");
+    make({"text", "--text", "lielais"}, "large.png");
+    const QImage small(QString::fromStdString(path("small.png")));
+    const QImage large = QImage(QString::fromStdString(path("large.png"))).scaled(small.size() * 2);
+    QImage both(small.width() + large.width(), large.height(), QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, small);
+    painter.drawImage(small.width(), 0, large);
+    painter.end();
+    ASSERT_TRUE(both.save(QString::fromStdString(path("both.png"))));
+
+    const auto run = runCli({"read", path("both.png")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "lielais\nmazais\n");
+}
+
+TEST_F(ReadCommand, ReportsEachFileWithoutACodeAndStillPrintsTheOthers)
+{
+    make({"url", "--url", "kvikods.lv"}, "good.png");
+    test::put(QString::fromStdString(path("notes.png")), "ne attēls");
+    QImage blank(200, 200, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    ASSERT_TRUE(blank.save(QString::fromStdString(path("blank.png"))));
+    test::put(QString::fromStdString(path("bomb.png")), test::pngClaiming(50000, 50000));
+
+    const auto run =
+        runCli({"read", path("missing.png"), path("notes.png"), path("blank.png"), path("bomb.png"), path("good.png")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "https://kvikods.lv\n");
+    EXPECT_NE(run.err.find("kvikods-cli: " + path("missing.png") + ": Neizdevās atvērt attēlu: "), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("kvikods-cli: " + path("notes.png") + ": Neizdevās atvērt attēlu: Neatbalstīts attēla formāts"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("kvikods-cli: " + path("blank.png") + ": ❗ Attēlā netika atrasts QR kods.\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("kvikods-cli: " + path("bomb.png") +
+                           ": Attēls ir pārāk liels: tajā ir vairāk nekā 64 megapikseļi.\n"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST(ReadCommandUsage, NoImageIsAUsageError)
+{
+    const auto run = runCli({"read"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "kvikods-cli: norādi vismaz vienu attēlu (palīdzība: kvikods-cli read --help)\n");
+}
+
+} // namespace
+} // namespace kvikods

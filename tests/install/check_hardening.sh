@@ -25,5 +25,5 @@ for elf in "${elves[@]}"; do
         || fail "${elf#"$root"}"$'\n'"$report"
 done
 report=$(hardening-check "${not_in_debian12[@]}" "$probe" 2>&1) \
-    || fail "the project's flags do not fortify libc calls"$'\n'"$report"
+    || fail "the probe built with the project's flags is not fully hardened"$'\n'"$report"
 exit $status

@@ -6,7 +6,7 @@
 #
 #   check_install.sh BUILD_DIR HARDENING_PROBE
 set -uo pipefail
-build=$1 probe=$2
+build=$(realpath "$1") probe=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -40,7 +40,8 @@ if ! (cd "$build" && cpack -G DEB -B "$out" >"$scratch/cpack.log" 2>&1); then
     echo "FAIL: cpack could not build the .deb" >&2
     exit 1
 fi
-deb=$(ls "$out"/kvikods_*.deb)
+deb=$(ls "$out"/kvikods_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || { echo "FAIL: cpack made no kvikods_*.deb in $out" >&2; exit 1; }
 echo "package: $(basename "$deb")"
 
 dpkg-deb -x "$deb" "$scratch/root"

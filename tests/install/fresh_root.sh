@@ -129,7 +129,7 @@ package)
     apt-get purge -y -q kvikods >/dev/null
     apt-get autoremove --purge -y -q >/dev/null
     if dpkg -L kvikods >/dev/null 2>&1; then fail "dpkg still knows kvikods"; fi
-    left=$(find / -xdev \( -path /proc -o -path /root/project -o -path /tmp \) -prune -o -iname '*kvikods*' -print)
+    left=$(find / -xdev \( -path /proc -o -path /root/project -o -path /tmp -o -path "$deb" \) -prune -o -iname '*kvikods*' -print)
     [ -z "$left" ] || fail "left behind: $left"
     snapshot >/tmp/after
     changed=$(diff /tmp/before /tmp/after || true)

@@ -60,11 +60,11 @@ KvikodsApp::KvikodsApp()
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Window titles show the product's name.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kvikods"));
-    // Wayland matches the window to its launcher (and icon) by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kvikods.kvikods"));
 
     registerAppResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvikods/kvikods.svg")));
+    // Wayland matches the window to its launcher (and icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kvikods.kvikods"));
 
     desktop_ = std::make_unique<QtDesktopServices>();
     window_ = makeMainWindow(*desktop_);

@@ -62,6 +62,8 @@ KvikodsApp::KvikodsApp()
 
     registerAppResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvikods/kvikods.svg")));
+    // Wayland matches the window to its launcher (and icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kvikods.kvikods"));
 
     desktop_ = std::make_unique<QtDesktopServices>();
     window_ = makeMainWindow(*desktop_);

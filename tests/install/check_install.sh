@@ -1,44 +1,52 @@
 #!/usr/bin/env bash
-# Installs into a scratch prefix, validates the desktop entry and the AppStream
-# metainfo, then builds the .deb, unpacks it into a clean folder and checks its
-# files and dependencies.
+# Installs into a scratch prefix, builds the .deb, and checks the package the
+# way Debian would: its files and dependencies, lintian, the unpacked tree
+# (AppStream, desktop entry, icons, man pages) and the binaries' hardening.
+# The .deb is left in BUILD_DIR/package-check for catch_faults.sh.
 #
-#   check_install.sh BUILD_DIR
-set -euo pipefail
-build=$1
+#   check_install.sh BUILD_DIR HARDENING_PROBE
+set -uo pipefail
+build=$(realpath "$1") probe=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+status=0
+fail() { echo "FAIL: $*" >&2; status=1; }
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
+# What the app itself must bring; other programs in the package add their own.
 EXPECTED_FILES=(
   bin/kvikods
-  share/applications/kvikods.desktop
-  share/metainfo/kvikods.metainfo.xml
+  share/applications/io.github.kvikods.kvikods.desktop
+  share/metainfo/io.github.kvikods.kvikods.metainfo.xml
   share/icons/hicolor/scalable/apps/kvikods.svg
+  share/icons/hicolor/48x48/apps/kvikods.png
+)
+EXPECTED_IN_DEB=(
+  share/man/man1/kvikods.1.gz
+  share/man/lv/man1/kvikods.1.gz
+  share/doc/kvikods/copyright
+  share/doc/kvikods/changelog.gz
 )
 
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install failed"
 for file in "${EXPECTED_FILES[@]}"; do
     [ -f "$scratch/prefix/$file" ] || fail "cmake --install did not install $file"
 done
-[ -x "$scratch/prefix/bin/kvikods" ] || fail "the installed binary is not executable"
 
-desktop-file-validate "$scratch/prefix/share/applications/kvikods.desktop" \
-    || fail "desktop-file-validate rejected the desktop entry"
-grep -q '^Name\[lv\]=' "$scratch/prefix/share/applications/kvikods.desktop" || fail "no Latvian Name"
-grep -q '^Comment\[lv\]=' "$scratch/prefix/share/applications/kvikods.desktop" || fail "no Latvian Comment"
-appstreamcli validate --no-net "$scratch/prefix/share/metainfo/kvikods.metainfo.xml" \
-    || fail "appstreamcli rejected the metainfo"
-
-(cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null) || fail "cpack could not build the .deb"
-deb=$(ls "$scratch"/deb/kvikods_*.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || fail "no .deb was made"
+out=$build/package-check
+rm -rf "$out"
+if ! (cd "$build" && cpack -G DEB -B "$out" >"$scratch/cpack.log" 2>&1); then
+    cat "$scratch/cpack.log" >&2
+    echo "FAIL: cpack could not build the .deb" >&2
+    exit 1
+fi
+deb=$(ls "$out"/kvikods_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || { echo "FAIL: cpack made no kvikods_*.deb in $out" >&2; exit 1; }
 echo "package: $(basename "$deb")"
 
-listing=$(dpkg-deb -c "$deb")
-for file in "${EXPECTED_FILES[@]}"; do
-    grep -q "\./usr/$file\$" <<<"$listing" || fail "the .deb lacks /usr/$file"
+dpkg-deb -x "$deb" "$scratch/root"
+for file in "${EXPECTED_FILES[@]}" "${EXPECTED_IN_DEB[@]}"; do
+    [ -f "$scratch/root/usr/$file" ] || fail "the .deb lacks /usr/$file"
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -46,12 +54,22 @@ echo "depends: $depends"
 for dependency in libqt6widgets6 libqt6gui6 libqrencode4 libicu72 libqt6svg6 qt6-translations-l10n; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "the .deb does not depend on $dependency"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q '\bxdg-utils\b' <<<"$recommends" || fail "the .deb does not recommend xdg-utils (Preview needs it)"
 
-dpkg-deb -x "$deb" "$scratch/root"
-for file in "${EXPECTED_FILES[@]}"; do
-    [ -f "$scratch/root/usr/$file" ] || fail "unpacking the .deb gave no /usr/$file"
+# The changelog's newest entry names the version being packaged.
+version=$(dpkg-deb -f "$deb" Version)
+newest=$(zcat "$scratch/root/usr/share/doc/kvikods/changelog.gz" | head -n 1)
+[[ $newest == "kvikods ($version) "* ]] || fail "the changelog starts with '$newest', not version $version"
+
+for elf in "$scratch"/root/usr/bin/*; do
+    missing=$(LD_LIBRARY_PATH= ldd "$elf" | grep 'not found')
+    [ -z "$missing" ] || fail "${elf#"$scratch/root"} misses libraries: $missing"
 done
-if ldd "$scratch/root/usr/bin/kvikods" | grep -q 'not found'; then
-    fail "the packaged binary misses libraries: $(ldd "$scratch/root/usr/bin/kvikods" | grep 'not found')"
-fi
-echo "ok"
+
+"$here/check_lintian.sh" "$deb" || status=1
+"$here/check_tree.sh" "$scratch/root" || status=1
+"$here/check_hardening.sh" "$scratch/root" "$probe" || status=1
+
+[ $status -eq 0 ] && echo "ok"
+exit $status

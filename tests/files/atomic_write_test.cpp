@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -74,7 +75,11 @@ protected:
         root = pattern;
         ASSERT_EQ(::chmod(root.c_str(), 0755), 0); // a dropped-privilege child must reach inside
     }
-    void TearDown() override { std::system(("rm -rf '" + root + "'").c_str()); }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
     std::string path(const std::string& name) const { return root + "/" + name; }
 
     std::string root;

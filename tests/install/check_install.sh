@@ -51,7 +51,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for dependency in libqt6widgets6 libqt6gui6 libqrencode4 libicu72 libqt6svg6 qt6-translations-l10n; do
+for dependency in libqt6widgets6 libqt6gui6 libqrencode4 libicu72 libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "the .deb does not depend on $dependency"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

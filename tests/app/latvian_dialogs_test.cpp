@@ -62,7 +62,8 @@ QStringList folderWords(const QStringList& paths)
 // Every text that is not Latvian, one per line, with where it was shown.
 std::string nonLatvian(const std::vector<ShownText>& texts, QStringList alsoAllowed = {})
 {
-    alsoAllowed += folderWords({QDir::homePath(), QDir::tempPath()});
+    // Printing to a file starts in the working folder; its name is the user's own too.
+    alsoAllowed += folderWords({QDir::homePath(), QDir::tempPath(), QDir::currentPath()});
     std::string found;
     for (const ShownText& shown : texts) {
         const bool paperSizes = shown.where.endsWith(QStringLiteral("pageSizeCombo"));

@@ -85,7 +85,14 @@ CliRun runCli(const std::vector<std::string>& args, const CliOptions& options)
         }
         if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0) ::_exit(127);
         constexpr uid_t NOBODY = 65534;
-        if (options.unprivileged && ::geteuid() == 0 && (::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) ::_exit(127);
+        if (options.unprivileged && ::geteuid() == 0) {
+            // Opened while still root: the build folder may lie under a home
+            // that "nobody" cannot pass through, such as /root.
+            const int program = ::open(argv[0], O_PATH | O_CLOEXEC);
+            if (program < 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) ::_exit(127);
+            ::fexecve(program, argv.data(), environ);
+            ::_exit(127);
+        }
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }

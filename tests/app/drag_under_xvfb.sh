@@ -27,11 +27,6 @@ GENERATE_BUTTON_IN_TEXT_FORM=(95 286)
 # shellcheck source=xvfb_session.sh
 . "$(dirname "$0")/xvfb_session.sh"
 start_program "$binary"
-for _ in $(seq 100); do
-    geometry
-    [ "$WIDTH" -eq 1150 ] && break
-    sleep 0.05
-done
 target_x=$((X + SSID_FIELD[0]))
 target_y=$((Y + SSID_FIELD[1]))
 

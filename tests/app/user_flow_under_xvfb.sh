@@ -24,11 +24,6 @@ COPY_PAYLOAD_BUTTON=(596 369)
 # shellcheck source=xvfb_session.sh
 . "$(dirname "$0")/xvfb_session.sh"
 start_program "$binary"
-for _ in $(seq 100); do
-    geometry
-    [ "$WIDTH" -eq 1150 ] && break
-    sleep 0.05
-done
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 

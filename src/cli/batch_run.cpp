@@ -205,7 +205,7 @@ public:
 private:
     std::optional<std::string> make(const Job& job) const
     {
-        CodeFile file = makeCodeFile(job.form, job.format);
+        CodeFile file = makeCodeFile(job.form, job.format, PngEffort::fastest);
         if (auto* failure = std::get_if<CodeFailure>(&file)) return failure->message;
         if (auto why = folder_.write(job.name, std::get<std::string>(file), force_)) {
             return "„" + job.name + "”: " + *why;

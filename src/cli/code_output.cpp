@@ -35,14 +35,14 @@ std::variant<std::string, CodeFailure> payloadOf(const FormState& form)
     return std::move(std::get<Payload>(built).text);
 }
 
-CodeFile makeCodeFile(const FormState& form, ImageFormat format)
+CodeFile makeCodeFile(const FormState& form, ImageFormat format, PngEffort effort)
 {
     CodeOutcome made = makeCode(form);
     if (auto* failure = std::get_if<CodeFailure>(&made)) return std::move(*failure);
     const CodeResult& code = std::get<CodeResult>(made);
     if (format == ImageFormat::svg) return makeSVG(code.matrix);
     if (form.showLabel) return captionedPngFile(form, code);
-    std::optional<std::string> png = codePng(code.matrix);
+    std::optional<std::string> png = codePng(code.matrix, MODULE_PIXELS, QUIET_ZONE_MODULES, effort);
     if (!png) return codeFailed(code);
     return std::move(*png);
 }
@@ -53,6 +53,5 @@ std::optional<std::string> prepareCaptions()
     if (const auto* why = std::get_if<std::string>(&module)) return *why;
     return std::nullopt;
 }
-
 
 } // namespace kvikods::cli

@@ -7,6 +7,7 @@
 #include "code_format.h"
 #include "compose/form_state.h"
 #include "generate/make_code.h"
+#include "render/png_writer.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +23,8 @@ using CodeFile = std::variant<std::string, CodeFailure>;
 // app's message. Safe to call from several threads at once; a form with the
 // caption on needs prepareCaptions() first. SVG has no caption (the app's
 // SVG is the code alone), so callers refuse that pair before asking.
-CodeFile makeCodeFile(const FormState& form, ImageFormat format);
+// A batch asks for PngEffort::fastest: the same pixels, sooner.
+CodeFile makeCodeFile(const FormState& form, ImageFormat format, PngEffort effort = PngEffort::smallest);
 
 // The payload, or the app's validation message. Needs no imaging at all.
 std::variant<std::string, CodeFailure> payloadOf(const FormState& form);

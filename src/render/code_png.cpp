@@ -5,14 +5,15 @@
 
 namespace kvikods {
 
-std::optional<std::string> codePng(const ModuleMatrix& matrix, int modulePixels, int quietZoneModules)
+std::optional<std::string> codePng(const ModuleMatrix& matrix, int modulePixels, int quietZoneModules,
+                                   PngEffort effort)
 {
     const std::optional<CodeRaster> raster = codeRaster(matrix, modulePixels, quietZoneModules);
     if (!raster) {
         return std::nullopt;
     }
     return writePng({raster->side(), raster->side(), PngPixels::blackWhite,
-                     [&raster](int y) { return raster->row(y); }});
+                     [&raster](int y) { return raster->row(y); }, effort});
 }
 
 } // namespace kvikods

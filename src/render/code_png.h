@@ -4,6 +4,7 @@
 
 #include "compose/code_geometry.h"
 #include "module_matrix.h"
+#include "png_writer.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@ namespace kvikods {
 
 // Absent when codeRaster() refuses the matrix or the encoder fails.
 std::optional<std::string> codePng(const ModuleMatrix& matrix, int modulePixels = MODULE_PIXELS,
-                                   int quietZoneModules = QUIET_ZONE_MODULES);
+                                   int quietZoneModules = QUIET_ZONE_MODULES,
+                                   PngEffort effort = PngEffort::smallest);
 
 } // namespace kvikods

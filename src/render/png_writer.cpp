@@ -27,7 +27,11 @@ constexpr std::size_t MAX_RAW_BYTES = std::size_t{1} << 30;
 // 11 % larger, 7 takes half as long again). 8-bit grey with a caption: level
 // 4 keeps a 2220 x 2254 picture well under 16 ms; level 6 saves a tenth of
 // the file for a quarter more time.
+// For a batch, level 3: on a mix of Wi-Fi, URL, vCard and short text codes
+// it takes two thirds of level 6's time for files 6 % larger (a version-40
+// code would grow by a third, which a single file should not).
 constexpr int BLACK_WHITE_LEVEL = 6;
+constexpr int BLACK_WHITE_FAST_LEVEL = 3;
 constexpr int GREY_LEVEL = 4;
 
 struct CompressorDeleter {
@@ -119,7 +123,8 @@ std::optional<std::string> encode(const PngRows& rows)
     if (static_cast<std::size_t>(rows.height) > MAX_RAW_BYTES / (rowBytes + 1)) {
         return std::nullopt;
     }
-    libdeflate_compressor* compressor = compressorFor(grey ? GREY_LEVEL : BLACK_WHITE_LEVEL);
+    const int blackWhiteLevel = rows.effort == PngEffort::fastest ? BLACK_WHITE_FAST_LEVEL : BLACK_WHITE_LEVEL;
+    libdeflate_compressor* compressor = compressorFor(grey ? GREY_LEVEL : blackWhiteLevel);
     if (compressor == nullptr) {
         return std::nullopt;
     }

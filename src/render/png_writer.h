@@ -17,6 +17,11 @@ enum class PngPixels {
     grey,       // 1 byte per pixel, 0 = black, 255 = white
 };
 
+// How hard deflate works on a black-and-white picture: `smallest` is the
+// window's and a single file's; `fastest` is for batches of many small codes,
+// where it takes about a third less time for files a few per cent larger.
+enum class PngEffort { smallest, fastest };
+
 struct PngRows {
     int width = 0;  // pixels, at least 1
     int height = 0; // rows, at least 1
@@ -24,6 +29,7 @@ struct PngRows {
     // Row y (0 <= y < height), packed as `pixels` says; bits past the width
     // are ignored. Handing out the same row again is cheap.
     std::function<const std::uint8_t*(int y)> row;
+    PngEffort effort = PngEffort::smallest;
 };
 
 // The whole file: IHDR, pHYs at 72 dpi, the image data and IEND. Absent for

@@ -147,16 +147,20 @@ TEST_P(CodePng, IsTheWindowsImagePixelForPixelAndReadsBack)
 {
     const std::optional<ModuleMatrix> matrix = qrModuleMatrix(GetParam().payload, GetParam().level);
     ASSERT_TRUE(matrix.has_value());
-    const std::optional<std::string> png = codePng(*matrix);
-    ASSERT_TRUE(png.has_value());
-    const QImage decoded = decode(*png);
     // The window's picture, built the way it always was: raster, then quiet zone.
     const QImage window = addQuietZone(rasteriseModules(*matrix), MODULE_PIXELS * QUIET_ZONE_MODULES);
     ASSERT_FALSE(window.isNull());
-    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), window.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(codeImage(*matrix), window);
-    EXPECT_EQ(test::readQRCode(decoded), std::optional<std::string>(GetParam().payload));
-    EXPECT_EQ(static_cast<uchar>((*png)[24]), 1) << "a bare code is 1-bit";
+    // A batch's faster deflate changes the bytes, never the pixels.
+    for (const PngEffort effort : {PngEffort::smallest, PngEffort::fastest}) {
+        SCOPED_TRACE(effort == PngEffort::smallest ? "smallest" : "fastest");
+        const std::optional<std::string> png = codePng(*matrix, MODULE_PIXELS, QUIET_ZONE_MODULES, effort);
+        ASSERT_TRUE(png.has_value());
+        const QImage decoded = decode(*png);
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), window.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(test::readQRCode(decoded), std::optional<std::string>(GetParam().payload));
+        EXPECT_EQ(static_cast<uchar>((*png)[24]), 1) << "a bare code is 1-bit";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, CodePng,

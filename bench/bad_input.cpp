@@ -6,7 +6,7 @@
 //   bench_bad_input            every case, one table
 //   bench_bad_input CASE       one case, one row (what the table runs)
 
-#include "platform/desktop_services.h"
+#include "silent_desktop.h"
 #include "ui/content_view.h"
 
 #include <QAbstractButton>
@@ -34,23 +34,6 @@ using namespace kvikods;
 
 // Caption cases must stay under this much resident memory.
 constexpr long CAPTION_LIMIT_KB = 256L * 1024;
-
-// Answers nothing and records nothing: only the window's own work is measured.
-class SilentDesktop final : public DesktopServices {
-public:
-    void chooseSaveLocation(const SaveRequest&, std::function<void(std::optional<QString>)> done) override
-    {
-        done(std::nullopt);
-    }
-    void chooseImageToOpen(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
-    void showAlert(const QString&, const QString&) override {}
-    void copyImage(const QImage&) override {}
-    void copyText(const QString&) override {}
-    const QMimeData* clipboardContents() override { return nullptr; }
-    void printImage(const QImage&) override {}
-    void openFile(const QString&) override {}
-    void startDrag(QWidget*, std::unique_ptr<QMimeData>, const QImage&) override {}
-};
 
 struct Step {
     enum Kind { click, type, paste, key } kind;

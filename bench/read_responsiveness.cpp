@@ -6,7 +6,7 @@
 //
 //   bench_read_responsiveness [RUNS]
 
-#include "platform/desktop_services.h"
+#include "silent_desktop.h"
 #include "read/code_reading.h"
 #include "render/qr_image.h"
 #include "ui/content_view.h"
@@ -26,22 +26,6 @@
 namespace {
 
 using namespace kvikods;
-
-class SilentDesktop final : public DesktopServices {
-public:
-    void chooseSaveLocation(const SaveRequest&, std::function<void(std::optional<QString>)> done) override
-    {
-        done(std::nullopt);
-    }
-    void chooseImageToOpen(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
-    void showAlert(const QString&, const QString&) override {}
-    void copyImage(const QImage&) override {}
-    void copyText(const QString&) override {}
-    const QMimeData* clipboardContents() override { return nullptr; }
-    void printImage(const QImage&) override {}
-    void openFile(const QString&) override {}
-    void startDrag(QWidget*, std::unique_ptr<QMimeData>, const QImage&) override {}
-};
 
 const std::string PAYLOAD = "WIFI:T:WPA;S:Kafejnīca pie upes;P:ļoti-garā-parole-2024;;";
 

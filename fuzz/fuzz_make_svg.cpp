@@ -1,12 +1,12 @@
 // Any module grid (ragged, empty, oversized quiet zones) must give a
 // well-formed SVG with exactly one rectangle per run of dark modules, and any
 // caption at any size must give a band under the image, never a crash.
+#include "offscreen_gui.h"
 #include "render/caption_layout.h"
 #include "render/qr_image.h"
 #include "render/svg_writer.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 
@@ -158,15 +158,9 @@ void checkCaption(FuzzedDataProvider& input)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Text needs a GUI application for its fonts; no display is needed.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt keeps argc and argv and may take arguments it knows out of them,
-    // so it gets a copy holding the program name only.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
+    // Text needs a GUI application for its fonts.
     (void)argc;
-    static QGuiApplication* application = new QGuiApplication(qtArgc, qtArgv);
-    (void)application;
+    kvikods::fuzz::startOffscreenGui((*argv)[0]);
     return 0;
 }
 

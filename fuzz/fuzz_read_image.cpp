@@ -1,10 +1,10 @@
 // Any bytes handed over as an image (a drop, the clipboard, a file) must end
 // in codes or a failure, never a crash or a huge allocation; every code found
 // carries a level and a version in range.
+#include "offscreen_gui.h"
 #include "read/code_reading.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,12 +24,8 @@ void require(bool condition)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // The image plugins (JPEG, WebP, SVG) are found through the application.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
     (void)argc;
-    static QGuiApplication* application = new QGuiApplication(qtArgc, qtArgv);
-    (void)application;
+    kvikods::fuzz::startOffscreenGui((*argv)[0]);
     return 0;
 }
 

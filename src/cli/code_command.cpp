@@ -18,14 +18,6 @@ namespace kvikods::cli {
 
 namespace {
 
-bool isValidUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        if (detail::decodeNextCodePoint(text, i) < 0) return false;
-    }
-    return true;
-}
-
 std::optional<std::string> readStandardInput(std::string& text)
 {
     char buffer[1 << 16];
@@ -90,7 +82,7 @@ public:
                 if (auto why = readStandardInput(value)) return reportUsage(*why);
             }
             const std::string flag = "--" + std::string(field.name);
-            if (!isValidUtf8(value)) return reportUsage(flag + ": teksts nav derīgs UTF-8");
+            if (!detail::isWellFormedUtf8(value)) return reportUsage(flag + ": teksts nav derīgs UTF-8");
             if (auto why = field.apply(form, value)) return reportUsage(flag + ": " + *why);
         }
 

@@ -19,18 +19,6 @@ constexpr std::size_t READ_CHUNK = 1 << 16;
 // RFC 4180: spaces are part of a field, so libcsv must not trim any.
 int noSpaces(unsigned char) { return 0; }
 
-bool isValidUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        if (detail::decodeNextCodePoint(text, i) < 0) return false;
-    }
-    return true;
-}
-
 // The first "," or ";" outside quotes on the header line.
 unsigned char delimiterOf(std::string_view header)
 {
@@ -128,7 +116,7 @@ bool CsvReader::feedLine()
         if (text.starts_with(BOM)) text.remove_prefix(BOM.size());
         csv_set_delim(&parser_, delimiterOf(text));
     }
-    if (!isValidUtf8(text)) {
+    if (!detail::isWellFormedUtf8(text)) {
         fail(line_, "teksts nav derīgs UTF-8");
         return false;
     }

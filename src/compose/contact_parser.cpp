@@ -1,6 +1,7 @@
 #include "contact_parser.h"
 
 #include "field_text.h"
+#include "utf8_decode.h"
 #include "text_classes.h"
 #include "vcard_lines.h"
 

@@ -38,14 +38,6 @@ std::size_t countBackslashesBefore(std::string_view text, std::size_t index)
 
 } // namespace
 
-bool isWellFormedUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        if (decodeNextCodePoint(text, i) < 0) return false;
-    }
-    return true;
-}
-
 bool fitsOneLineField(std::string_view text)
 {
     return fitsField(text, false);

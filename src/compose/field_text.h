@@ -9,8 +9,6 @@
 
 namespace kvikods::detail {
 
-// Every byte belongs to a well-formed UTF-8 sequence.
-bool isWellFormedUtf8(std::string_view text);
 // No control character and no line break of any kind: a one-line field
 // cannot show them, and the window would not give them back unchanged.
 bool fitsOneLineField(std::string_view text);

@@ -40,4 +40,17 @@ inline std::int32_t decodePreviousCodePoint(std::string_view text, std::size_t& 
     return -1;
 }
 
+// Every byte belongs to a well-formed UTF-8 sequence.
+inline bool isWellFormedUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i; // ASCII, the common case, needs no decoding
+            continue;
+        }
+        if (decodeNextCodePoint(text, i) < 0) return false;
+    }
+    return true;
+}
+
 } // namespace kvikods::detail

@@ -6,6 +6,7 @@
 #include "generate/generate_action.h"
 #include "generate/make_code.h"
 #include "render/code_png.h"
+#include "render/module_matrix.h"
 #include "qr_reader.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,43 @@ TEST(MakeCode, TooLongPayloadIsKeptWithTheImagingMessage)
     const auto& failure = std::get<CodeFailure>(made);
     EXPECT_EQ(failure.message, CODE_FAILED_MESSAGE);
     EXPECT_EQ(failure.payload, std::string(1274, 'a'));
+    ASSERT_TRUE(failure.tooLong.has_value());
+    EXPECT_EQ(failure.tooLong->bytes, 1274U);
+    EXPECT_EQ(failure.tooLong->mostBytes, 1273U);
+}
+
+// Each level's figure is exactly what the encoder fits into version 40.
+TEST(MakeCode, LargestPayloadPerLevelIsTheEncodersOwn)
+{
+    for (Correction level : allCases<Correction>()) {
+        const std::size_t most = largestPayloadBytes(level);
+        EXPECT_LE(most, LARGEST_PAYLOAD_BYTES);
+        const auto fits = qrModuleMatrix(std::string(most, 'x'), level);
+        ASSERT_TRUE(fits.has_value()) << rawValue(level);
+        EXPECT_EQ(fits->size(), 177U) << rawValue(level);
+        EXPECT_FALSE(qrModuleMatrix(std::string(most + 1, 'x'), level).has_value()) << rawValue(level);
+    }
+    EXPECT_EQ(largestPayloadBytes(Correction::L), LARGEST_PAYLOAD_BYTES);
+}
+
+// Megabytes of text never reach the encoder, whose memory grows with its input;
+// the window's generate action stands on the same guard.
+TEST(MakeCode, PayloadFarTooLongIsRefusedBeforeEncoding)
+{
+    FormState state;
+    state.currentKind = QRKind::text;
+    state.correctionLevel = Correction::L;
+    state.plainText = std::string(32U << 20, 'a');
+    const CodeOutcome made = makeCode(state);
+    const auto* failure = std::get_if<CodeFailure>(&made);
+    ASSERT_NE(failure, nullptr);
+    ASSERT_TRUE(failure->tooLong.has_value());
+    EXPECT_EQ(failure->tooLong->bytes, 32U << 20);
+    EXPECT_EQ(failure->tooLong->mostBytes, LARGEST_PAYLOAD_BYTES);
+
+    const GenerateOutcome window = generateAction(state);
+    EXPECT_EQ(window.errorText, std::optional<std::string>(std::string(CODE_FAILED_MESSAGE)));
+    EXPECT_FALSE(window.qrImage.has_value());
 }
 
 const FormCase GOOD_FORMS[] = {

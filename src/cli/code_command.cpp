@@ -5,10 +5,13 @@
 #include "code_output_file.h"
 #include "command.h"
 #include "compose/utf8_decode.h"
+#include "csv_reader.h"
 #include "exit_codes.h"
 #include "form_fields.h"
 #include "latvian_cli.h"
 #include "messages.h"
+#include "progress_line.h"
+#include "system_message.h"
 
 #include <cerrno>
 #include <map>
@@ -18,19 +21,28 @@ namespace kvikods::cli {
 
 namespace {
 
+// As much as a batch row may hold: far more than any code, and a bound on
+// what a pipe can make us keep.
+constexpr std::size_t MAX_INPUT_BYTES = CsvReader::MAX_ROW_BYTES;
+
 std::optional<std::string> readStandardInput(std::string& text)
 {
     char buffer[1 << 16];
-    for (;;) {
+    // Two bytes past the bound leave room for a line end that is then dropped.
+    while (text.size() <= MAX_INPUT_BYTES + 2) {
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::string("standarta ievadi nevar nolasīt");
+        if (got < 0) return "standarta ievadi nevar nolasīt: " + systemMessage(errno);
         if (got == 0) break;
         text.append(buffer, static_cast<std::size_t>(got));
     }
     // As $(…) would: the line end that echo and editors add is not part of the text.
     if (text.ends_with("\r\n")) text.resize(text.size() - 2);
     else if (text.ends_with('\n')) text.pop_back();
+    if (text.size() > MAX_INPUT_BYTES) {
+        return "standarta ievadē ir vairāk nekā 1 MiB; tik garš teksts kodā neietilpst (ne vairāk kā " +
+               groupedNumber(LARGEST_PAYLOAD_BYTES) + " baiti)";
+    }
     return std::nullopt;
 }
 

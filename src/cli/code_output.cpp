@@ -6,6 +6,7 @@
 #include "compose/payload.h"
 #include "render/code_png.h"
 #include "render/svg_writer.h"
+#include "progress_line.h"
 
 namespace kvikods::cli {
 
@@ -28,6 +29,13 @@ CodeFile captionedPngFile(const FormState& form, const CodeResult& code)
 
 } // namespace
 
+std::string tooLongMessage(const PayloadTooLong& tooLong, Correction level)
+{
+    return std::string(CODE_FAILED_MESSAGE) + " Kodējamais teksts ir " +
+           countOf(tooLong.bytes, "baits", "baiti", "baitu") + ", bet līmenī " + std::string(rawValue(level)) +
+           " kodā ietilpst ne vairāk kā " + countOf(tooLong.mostBytes, "baits", "baiti", "baitu") + ".";
+}
+
 std::variant<std::string, CodeFailure> payloadOf(const FormState& form)
 {
     PayloadResult built = buildPayload(form);
@@ -38,7 +46,11 @@ std::variant<std::string, CodeFailure> payloadOf(const FormState& form)
 CodeFile makeCodeFile(const FormState& form, ImageFormat format, PngEffort effort)
 {
     CodeOutcome made = makeCode(form);
-    if (auto* failure = std::get_if<CodeFailure>(&made)) return std::move(*failure);
+    if (auto* failure = std::get_if<CodeFailure>(&made)) {
+        // The window says only that it failed; here the numbers say why.
+        if (failure->tooLong) failure->message = tooLongMessage(*failure->tooLong, form.correctionLevel);
+        return std::move(*failure);
+    }
     const CodeResult& code = std::get<CodeResult>(made);
     if (format == ImageFormat::svg) return makeSVG(code.matrix);
     if (form.showLabel) return captionedPngFile(form, code);

@@ -26,6 +26,10 @@ using CodeFile = std::variant<std::string, CodeFailure>;
 // A batch asks for PngEffort::fastest: the same pixels, sooner.
 CodeFile makeCodeFile(const FormState& form, ImageFormat format, PngEffort effort = PngEffort::smallest);
 
+// "Neizdevās izveidot QR. Kodējamais teksts ir 3000 baitu, bet līmenī Q kodā
+// ietilpst ne vairāk kā 1663 baiti."
+std::string tooLongMessage(const PayloadTooLong& tooLong, Correction level);
+
 // The payload, or the app's validation message. Needs no imaging at all.
 std::variant<std::string, CodeFailure> payloadOf(const FormState& form);
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string.h>
 
 namespace kvikods::cli {
 
@@ -23,9 +24,23 @@ std::string systemMessage(int error)
     case EMFILE:
     case ENFILE: return "atvērts par daudz failu";
     case ENOMEM: return "nepietiek atmiņas";
-    case EFBIG: return "fails ir par lielu";
-    default: return std::strerror(error);
+    case EFBIG:
+    case EOVERFLOW: return "fails ir par lielu";
+    case EBADF: return "plūsma ir aizvērta";
+    case EPIPE: return "saņēmējs vairs nelasa";
+    case ENXIO:
+    case ENODEV: return "nav tādas ierīces";
+    case EBUSY:
+    case ETXTBSY: return "fails ir aizņemts";
+    case ENOTEMPTY: return "mape nav tukša";
+    case EXDEV: return "tā ir cita failu sistēma";
+    case EINVAL: return "nederīgs pieprasījums";
+    case EAGAIN: return "pagaidām nav pieejams";
+    default: break;
     }
+    // The C library speaks English; its symbolic name is what a search finds.
+    const char* name = strerrorname_np(error);
+    return "sistēmas kļūda " + (name != nullptr ? std::string(name) : std::to_string(error));
 }
 
 } // namespace kvikods::cli

@@ -5,7 +5,8 @@
 
 namespace kvikods::cli {
 
-// The common errno values in Latvian words; any other as the C library says it.
+// The common errno values in Latvian words; any other as "sistēmas kļūda"
+// and its symbolic name (EWHATEVER), never in English.
 std::string systemMessage(int error);
 
 } // namespace kvikods::cli

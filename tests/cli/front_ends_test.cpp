@@ -5,8 +5,10 @@
 #include "cli_runner.h"
 #include "front_end_forms.h"
 
+#include "cli/code_output.h"
 #include "compose/payload.h"
 #include "generate/generate_action.h"
+#include "generate/make_code.h"
 #include "render/module_matrix.h"
 #include "render/svg_writer.h"
 
@@ -123,7 +125,13 @@ TEST_P(RefusedForms, AppMessageAndExitOne)
     args.insert(args.end(), {"-o", path});
     const auto cli = runCli(args);
     EXPECT_EQ(cli.exitCode, 1);
-    EXPECT_EQ(cli.err, "kvikods-cli: " + *app.errorText + "\n");
+    // The window's words, and for a payload that does not fit the command line also says why.
+    const CodeOutcome made = makeCode(state);
+    const auto* failure = std::get_if<CodeFailure>(&made);
+    const std::string expected = failure != nullptr && failure->tooLong
+                                     ? cli::tooLongMessage(*failure->tooLong, state.correctionLevel)
+                                     : *app.errorText;
+    EXPECT_EQ(cli.err, "kvikods-cli: " + expected + "\n");
     EXPECT_EQ(cli.out, "");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
 }

@@ -32,6 +32,15 @@ std::string knownColumns()
     return list;
 }
 
+std::string asciiLower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
 std::string quoted(std::string_view text) { return "„" + std::string(text) + "”"; }
 
 } // namespace
@@ -40,16 +49,18 @@ std::variant<BatchColumns, std::string> mapColumns(const std::vector<std::string
 {
     BatchColumns columns;
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const std::string name(trimSpaces(header[i]));
+        const std::string_view written = trimSpaces(header[i]);
+        // "SSID" and "Kind" are what a spreadsheet's header often holds.
+        const std::string name = asciiLower(written);
         if (!name.empty() && std::find(columns.names.begin(), columns.names.end(), name) != columns.names.end()) {
-            return "kolonna " + quoted(name) + " ir divreiz";
+            return "kolonna " + quoted(written) + " ir divreiz";
         }
         if (name == KIND_COLUMN) {
             columns.kind = i;
         } else if (name == FILE_COLUMN) {
             columns.file = i;
         } else if (!name.empty() && !isFormFieldName(name)) {
-            return "nezināma kolonna " + quoted(name) + " (der: " + knownColumns() + ")";
+            return "nezināma kolonna " + quoted(written) + " (der: " + knownColumns() + ")";
         }
         columns.names.push_back(name);
     }

@@ -15,13 +15,13 @@
 namespace kvikods::cli {
 
 struct BatchColumns {
-    std::vector<std::string> names; // per column; "" for a column without a name
+    std::vector<std::string> names; // per column, in small letters; "" for a column without a name
     std::optional<std::size_t> kind;
     std::optional<std::size_t> file;
 };
 
-// The header's columns, or the Latvian reason it cannot be used (an unknown,
-// repeated or missing column). `kindGiven`: --kind stands in for the column.
+// The header's columns, matched in any ASCII letter case, or the Latvian
+// reason it cannot be used (an unknown, repeated or missing column). `kindGiven`: --kind stands in for the column.
 std::variant<BatchColumns, std::string> mapColumns(const std::vector<std::string>& header, bool kindGiven);
 
 struct BatchDefaults {

@@ -1,5 +1,7 @@
 #include "cli_kind.h"
 
+#include <algorithm>
+
 namespace kvikods::cli {
 
 std::vector<CliKind> allCliKinds()
@@ -28,10 +30,17 @@ std::string_view cliName(CliKind kind)
     return {};
 }
 
+bool sameInAnyCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&lower](char x, char y) { return lower(x) == lower(y); });
+}
+
 std::optional<CliKind> cliKindNamed(std::string_view name)
 {
     for (CliKind kind : allCliKinds()) {
-        if (cliName(kind) == name) return kind;
+        if (sameInAnyCase(cliName(kind), name)) return kind;
     }
     return std::nullopt;
 }

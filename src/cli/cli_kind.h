@@ -23,8 +23,12 @@ std::vector<CliKind> allCliKinds();
 // "wifi", "url", "text", "tel", "sms", "contact" or "geo".
 std::string_view cliName(CliKind kind);
 
-// The kind whose name is `name`, exactly.
+// The kind whose name is `name`, in any ASCII letter case ("URL" is url): a
+// spreadsheet or a script may well capitalise it.
 std::optional<CliKind> cliKindNamed(std::string_view name);
+
+// Whether the two are the same apart from ASCII letter case.
+bool sameInAnyCase(std::string_view a, std::string_view b);
 
 // "wifi, url, …, geo" for messages and help.
 std::string cliKindList();

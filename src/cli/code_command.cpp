@@ -74,7 +74,7 @@ public:
         }
         app_->add_option("-o,--output", output_, "kur rakstīt: FAILS.png, FAILS.svg vai „-” (standarta izvade)")
             ->type_name("FAILS");
-        app_->add_option("--format", format_, "png vai svg; vajadzīgs, ja faila nosaukums to nepasaka")
+        formatOption_ = app_->add_option("--format", format_, "png vai svg; vajadzīgs, ja faila nosaukums to nepasaka")
             ->type_name("png|svg");
         app_->add_flag("--payload", payloadOnly_, "izdrukā kodējamo tekstu (payload), attēlu neraksta");
     }
@@ -94,6 +94,11 @@ public:
                 if (auto why = readStandardInput(value)) return reportUsage(*why);
             }
             const std::string flag = "--" + std::string(field.name);
+            // A choice or number left empty is a slip ("--level $LEVEL" with nothing set);
+            // only a CSV cell may be empty to mean the default.
+            if (value.empty() && !field.isFlag && valueName(field.name) != "TEKSTS") {
+                return reportUsage(flag + ": vērtība ir tukša");
+            }
             if (!detail::isWellFormedUtf8(value)) return reportUsage(flag + ": teksts nav derīgs UTF-8");
             if (auto why = field.apply(form, value)) return reportUsage(flag + ": " + *why);
         }
@@ -116,7 +121,7 @@ public:
 
         if (output_.empty()) return reportUsage("norādi -o FAILS (.png vai .svg), -o - vai --payload");
         std::optional<ImageFormat> format;
-        if (!format_.empty()) {
+        if (formatOption_->count() > 0) {
             format = formatNamed(format_);
             if (!format) return reportUsage("--format: jābūt png vai svg");
         }
@@ -125,6 +130,7 @@ public:
             if (named && format && *named != *format) {
                 return reportUsage("--format " + format_ + " neatbilst faila „" + output_ + "” paplašinājumam");
             }
+            if (hasOnlyAnEnding(output_)) return reportUsage("„" + output_ + "”: faila nosaukumā nav nekā pirms paplašinājuma");
             if (!named && !format) return reportUsage("„" + output_ + "”: faila nosaukumam jābeidzas ar .png vai .svg (vai dod --format)");
             if (named) format = named;
         } else if (!format) {
@@ -135,7 +141,10 @@ public:
             return reportUsage("PNG netiek rakstīts terminālī: novirzi izvadi uz failu vai dod -o FAILS");
         }
         if (form.showLabel) {
-            if (auto why = prepareCaptions()) return reportUsage(*why);
+            if (auto why = prepareCaptions()) {
+                reportInfo(*why);
+                return EXIT_SOME_FAILED;
+            }
         }
 
         CodeFile file = makeCodeFile(form, *format);
@@ -175,6 +184,7 @@ private:
     std::map<std::string_view, Entry> options_;
     std::string output_;
     std::string format_;
+    CLI::Option* formatOption_ = nullptr;
     bool payloadOnly_ = false;
 };
 

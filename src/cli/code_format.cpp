@@ -27,6 +27,16 @@ std::optional<ImageFormat> formatOfName(std::string_view name)
     return std::nullopt;
 }
 
+bool hasOnlyAnEnding(std::string_view name)
+{
+    const auto slash = name.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    for (ImageFormat format : {ImageFormat::png, ImageFormat::svg}) {
+        if (last.size() == extensionOf(format).size() && endsWithAnyCase(last, extensionOf(format))) return true;
+    }
+    return false;
+}
+
 std::optional<ImageFormat> formatNamed(std::string_view word)
 {
     for (ImageFormat format : {ImageFormat::png, ImageFormat::svg}) {

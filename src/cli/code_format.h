@@ -14,6 +14,9 @@ std::string_view extensionOf(ImageFormat format);
 // The format a file name's ending names, in any letter case.
 std::optional<ImageFormat> formatOfName(std::string_view name);
 
+// Whether the name's last part is nothing but ".png" or ".svg" ("out/.png").
+bool hasOnlyAnEnding(std::string_view name);
+
 // "png" or "svg", in any letter case.
 std::optional<ImageFormat> formatNamed(std::string_view word);
 

@@ -1,5 +1,6 @@
 #include "form_fields.h"
 
+#include "compose/label_font_size.h"
 #include "compose/typed_text.h"
 
 #include <algorithm>
@@ -80,7 +81,11 @@ Error setFontSize(FormState& form, std::string_view value)
     if (!std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::string("jābūt veselam skaitlim (tikai cipari).");
     }
-    form.labelFontSize = value;
+    // Past the largest size every number means the largest, however many digits
+    // it has: read as a number, "9223372036854775808" would overflow.
+    int number = 0;
+    for (const char digit : value) number = std::min(number * 10 + (digit - '0'), MAX_LABEL_FONT_SIZE + 1);
+    form.labelFontSize = number > MAX_LABEL_FONT_SIZE ? std::to_string(MAX_LABEL_FONT_SIZE) : std::string(value);
     if (!value.empty()) form.showLabel = true;
     return std::nullopt;
 }

@@ -8,10 +8,13 @@
 #include "latvian_cli.h"
 #include "messages.h"
 #include "qt_module_loader.h"
+#include "system_message.h"
 #include "version/version.h"
 
 
 #include <iostream>
+#include <new>
+#include <system_error>
 
 using namespace kvikods::cli;
 
@@ -21,11 +24,15 @@ int main(int argc, char** argv)
     app.formatter(latvianFormatter());
     app.option_defaults()->group(OPTIONS_GROUP);
     app.set_help_flag("-h,--help", "parāda šo palīdzību");
-    app.set_version_flag("--version", "kvikods-cli " + std::string(kvikods::VERSION), "parāda versiju");
+    app.set_version_flag("-V,--version", "kvikods-cli " + std::string(kvikods::VERSION), "parāda versiju");
+    // A repeated option means its last value, as in most programs; a script
+    // can then put its defaults first and let the caller's come after.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.require_subcommand(1);
     // Unknown arguments are gathered and reported below, first one first.
     app.allow_extras();
-    app.footer("Izeja: 0 — viss izdevās, 1 — kāds kods neizdevās, 2 — nepareiza komandrinda vai CSV.\n"
+    app.footer("Izeja: 0 — viss izdevās, 1 — kāds kods neizdevās (vai programma nav pilnīgi uzstādīta),\n"
+               "2 — nepareiza komandrinda vai CSV. Opcijas beidz „--”.\n"
                "Sīkāk: man kvikods-cli");
 
     const std::string names = cliKindList() + ", " + std::string(BATCH_COMMAND) + ", " + std::string(READ_COMMAND);
@@ -43,6 +50,13 @@ int main(int argc, char** argv)
         entry.app->set_help_flag("-h,--help", "parāda šo palīdzību");
     }
 
+    std::vector<std::string> afterOptionsEnd;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) != "--") continue;
+        afterOptionsEnd.assign(argv + i + 1, argv + argc);
+        break;
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -55,23 +69,33 @@ int main(int argc, char** argv)
             return app.exit(error, std::cout, std::cerr);
         }
         const bool noCommand = std::string(error.what()).rfind("A subcommand", 0) == 0;
-        if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && noCommand && argc > 1 && argv[1][0] != '-') {
-            return reportUsage("nezināma komanda „" + std::string(argv[1]) + "” (der: " + names + ")");
+        if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && noCommand) {
+            if (argc > 1 && argv[1][0] != '-') {
+                return reportUsage("nezināma komanda „" + std::string(argv[1]) + "” (der: " + names + ")");
+            }
+            // "kvikods-cli --foo": the unknown option is what is wrong, not the missing command.
+            if (auto why = leftoverMessage(app.remaining(), afterOptionsEnd)) return reportUsage(*why + helpHint({}));
         }
-        return reportUsage(latvianParseError(error, names));
+        return reportUsage(latvianParseError(error, names, filter.only));
     }
     for (const RegisteredCommand& entry : commands) {
         if (!entry.app->parsed()) continue;
-        std::vector<std::string> extras = entry.app->remaining();
-        if (extras.empty()) extras = app.remaining();
-        if (!extras.empty()) return reportUsage("nezināms arguments: " + extras.front() + " (palīdzība: kvikods-cli --help)");
+        if (auto why = leftoverMessage(entry.app->remaining(), afterOptionsEnd)) return reportUsage(*why + helpHint(filter.only));
+        if (auto why = leftoverMessage(app.remaining(), afterOptionsEnd)) return reportUsage(*why + helpHint(filter.only));
         try {
             const int code = entry.command->run();
             finishQtModule();
             return code;
-        } catch (const std::exception& error) {
-            // Only a failed allocation or thread start gets here.
-            return reportUsage("iekšēja kļūda: " + std::string(error.what()));
+        } catch (const std::bad_alloc&) {
+            reportInfo("nepietiek atmiņas");
+            return EXIT_SOME_FAILED;
+        } catch (const std::system_error& error) {
+            // A thread that could not be started.
+            reportInfo("iekšēja kļūda: " + systemMessage(error.code().value()));
+            return EXIT_SOME_FAILED;
+        } catch (const std::exception&) {
+            reportInfo("iekšēja kļūda");
+            return EXIT_SOME_FAILED;
         }
     }
     return EXIT_USAGE;

@@ -60,7 +60,8 @@ std::variant<const QtModule*, std::string> load()
         if (!module->start()) return std::string("Qt moduli nevar palaist");
         return module;
     }
-    return "Qt modulis nav atrasts (meklēts: " + tried + ")";
+    return "Qt modulis „" KVIKODS_CLI_QT_MODULE_FILE "” nav atrasts (meklēts: " + tried +
+           "); programma nav pilnīgi uzstādīta";
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 namespace kvikods::cli {
 
 // The started module, or the Latvian reason it could not be loaded. Loads
-// once; later calls give the same answer.
+// once; later calls give the same answer. A module that is missing or will
+// not load is an installation fault: callers exit with EXIT_SOME_FAILED,
+// since the command line itself was right.
 std::variant<const QtModule*, std::string> qtModule();
 
 // Ends the module's Qt state if it was loaded; nothing of it can be used after.

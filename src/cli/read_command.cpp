@@ -63,7 +63,7 @@ public:
     {
         app_ = parent.add_subcommand(std::string(READ_COMMAND),
                                      "nolasa QR kodus attēlos (PNG, JPEG, BMP, GIF, WebP, SVG) un izdrukā to saturu");
-        app_->add_option("attēli", images_, "attēlu faili")->type_name("ATTĒLS…");
+        app_->add_option("attēli", images_, "attēlu faili")->type_name("ATTĒLS");
         app_->add_flag("--json", json_,
                        "katram kodam viena JSON rinda: veids, lauki ar batch kolonnu nosaukumiem, līmenis, versija");
     }
@@ -74,7 +74,10 @@ public:
     {
         if (images_.empty()) return reportUsage("norādi vismaz vienu attēlu (palīdzība: kvikods-cli read --help)");
         const auto module = qtModule();
-        if (const auto* why = std::get_if<std::string>(&module)) return reportUsage(*why);
+        if (const auto* why = std::get_if<std::string>(&module)) {
+            reportInfo(*why);
+            return EXIT_SOME_FAILED;
+        }
         const QtModule& qt = *std::get<const QtModule*>(module);
         int exitCode = EXIT_ALL_GOOD;
         for (const std::string& image : images_) {

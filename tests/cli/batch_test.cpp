@@ -85,7 +85,7 @@ const UsageCase USAGE_CASES[] = {
     {"CaptionAskedForSvg", "kind,url,caption\nurl,a,jā\n", {"--format", "svg"},
      "rows.csv, 2. rinda: paraksts var būt tikai PNG attēlā (SVG ir tikai pats kods)"},
     {"MissingDir", "kind,url\nurl,a\n", {"--no-dir"},
-     "vajag --dir (palīdzība: kvikods-cli --help)"},
+     "vajag --dir (palīdzība: kvikods-cli batch --help)"},
 };
 
 class BatchUsage : public Batch, public testing::WithParamInterface<UsageCase> {};

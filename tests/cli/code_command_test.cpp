@@ -1,11 +1,16 @@
 // The one-code commands' exit codes and messages, and standard input and output.
 
+#include "cli/latvian_cli.h"
 #include "cli_runner.h"
 #include "qr_reader.h"
 
 #include <QImage>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
 
 namespace kvikods {
 namespace {
@@ -23,8 +28,34 @@ const ExitCase EXIT_CASES[] = {
     {"PayloadPrinted", {"url", "--url", "a.lv", "--payload"}, 0, ""},
     {"ValidationMessage", {"geo", "--lat", "56", "--payload"}, 1,
      "kvikods-cli: ❗ Ievadi gan platumu (lat), gan garumu (lon).\n"},
+    // Each command's hint names its own help.
     {"UnknownOption", {"url", "--ssid", "x"}, 2,
-     "kvikods-cli: nezināms arguments: --ssid (palīdzība: kvikods-cli --help)\n"},
+     "kvikods-cli: nezināma opcija: --ssid (palīdzība: kvikods-cli url --help)\n"},
+    {"UnknownOptionWithoutCommand", {"--foo"}, 2, "kvikods-cli: nezināma opcija: --foo (palīdzība: kvikods-cli --help)\n"},
+    {"StrayArgument", {"url", "--url", "a", "x", "--payload"}, 2,
+     "kvikods-cli: lieks arguments: x (palīdzība: kvikods-cli url --help)\n"},
+    {"MissingValue", {"wifi", "--ssid"}, 2, "kvikods-cli: --ssid: vajag vērtību (palīdzība: kvikods-cli wifi --help)\n"},
+    // "--" ends the options: what follows is an argument, whatever it starts with.
+    {"OptionsEnd", {"url", "--url", "a", "--payload", "--"}, 0, ""},
+    {"OptionAfterOptionsEnd", {"url", "--url", "a", "--", "--payload"}, 2,
+     "kvikods-cli: lieks arguments: --payload (palīdzība: kvikods-cli url --help)\n"},
+    {"RepeatedOptionTakesTheLast", {"url", "--url", "a", "--level", "X", "--level", "H", "--payload"}, 0, ""},
+    // An empty choice is a slip, not the default.
+    {"EmptyLevel", {"url", "--url", "a", "--level", "", "--payload"}, 2, "kvikods-cli: --level: vērtība ir tukša\n"},
+    {"EmptyFontSize", {"url", "--url", "a", "--font-size", "", "-o", "x.png"}, 2,
+     "kvikods-cli: --font-size: vērtība ir tukša\n"},
+    {"EmptySecurity", {"wifi", "--ssid", "a", "--security", "", "--payload"}, 2,
+     "kvikods-cli: --security: vērtība ir tukša\n"},
+    {"EmptyFormat", {"url", "--url", "a", "--format", "", "-o", "-"}, 2, "kvikods-cli: --format: jābūt png vai svg\n"},
+    {"EmptyJobs", {"batch", "x.csv", "-d", "out", "--jobs", ""}, 2, "kvikods-cli: --jobs: vērtība ir tukša\n"},
+    {"EmptyKind", {"batch", "x.csv", "-d", "out", "--kind", ""}, 2, "kvikods-cli: --kind: vērtība ir tukša\n"},
+    {"JobsNotANumber", {"batch", "x.csv", "-d", "out", "-j", "-1"}, 2,
+     "kvikods-cli: --jobs: jābūt veselam skaitlim (0 — visi kodoli)\n"},
+    {"NothingBeforeTheEnding", {"url", "--url", "a", "-o", "out/.PNG"}, 2,
+     "kvikods-cli: „out/.PNG”: faila nosaukumā nav nekā pirms paplašinājuma\n"},
+    {"TooLongForItsLevel", {"text", "--text", std::string(1664, 'a'), "--level", "q", "-o", "x.svg"}, 1,
+     "kvikods-cli: Neizdevās izveidot QR. Kodējamais teksts ir 1 664 baiti, bet līmenī Q kodā ietilpst ne vairāk "
+     "kā 1 663 baiti.\n"},
     {"NoCommand", {}, 2,
      "kvikods-cli: norādi komandu: wifi, url, text, tel, sms, contact, geo, batch, read (palīdzība: kvikods-cli --help)\n"},
     {"LevelOutsideChoices", {"url", "--url", "a", "--level", "X", "--payload"}, 2,
@@ -79,6 +110,85 @@ TEST(CodeCommand, TextFromStandardInputToStandardOutput)
     EXPECT_EQ(test::readQRCode(image), std::string("Sveiki"));
 }
 
+TEST(CodeCommand, StandardInputIsReadUpToOneMebibyte)
+{
+    constexpr std::size_t MiB = 1 << 20;
+    const auto over = runCli({"text", "--text", "-", "-o", "-"}, withInput(std::string(MiB + 1, 'a')));
+    EXPECT_EQ(over.exitCode, 2);
+    EXPECT_EQ(over.err, "kvikods-cli: standarta ievadē ir vairāk nekā 1 MiB; tik garš teksts kodā neietilpst "
+                        "(ne vairāk kā 2 953 baiti)\n");
+    EXPECT_EQ(over.out, "");
+
+    // Up to the bound it is read, and refused by length before any encoding.
+    const auto atBound = runCli({"text", "--text", "-", "--level", "L", "-o", "-"}, withInput(std::string(MiB, 'a') + "\n"));
+    EXPECT_EQ(atBound.exitCode, 1);
+    EXPECT_EQ(atBound.err, "kvikods-cli: Neizdevās izveidot QR. Kodējamais teksts ir 1 048 576 baiti, bet līmenī L kodā "
+                           "ietilpst ne vairāk kā 2 953 baiti.\n");
+    EXPECT_EQ(atBound.out, "");
+}
+
+// Runs `shell` (the program's path is $0) and gives its exit status and everything it wrote.
+std::pair<int, std::string> runShell(const std::string& shell, const std::string& program = KVIKODS_CLI_BINARY)
+{
+    const std::string command = "sh -c '" + shell + "' \"" + program + "\" 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, {}};
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+TEST(CodeCommand, ClosedStreamsAreToldInLatvian)
+{
+    const auto [outCode, outText] = runShell("\"$0\" url --url a --payload 2>&1 >&-");
+    EXPECT_EQ(outCode, 1);
+    EXPECT_EQ(outText, "kvikods-cli: standarta izvadē nevar rakstīt: plūsma ir aizvērta\n");
+    const auto [inCode, inText] = runShell("\"$0\" text --text - --payload <&-");
+    EXPECT_EQ(inCode, 2);
+    EXPECT_EQ(inText, "kvikods-cli: standarta ievadi nevar nolasīt: plūsma ir aizvērta\n");
+}
+
+// Without its Qt module the program is not fully installed: that is no usage error.
+TEST(CodeCommand, MissingQtModuleIsAnInstallationFault)
+{
+    std::string pattern = testing::TempDir() + "without-module-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string folder = pattern;
+    const std::string lone = folder + "/kvikods-cli";
+    const auto [copied, copyText] = runShell("cp \"$0\" " + lone);
+    ASSERT_EQ(copied, 0) << copyText;
+    for (const std::string& command : {std::string("read x.png"), std::string("url --url a --caption -o x.png")}) {
+        const auto [code, text] = runShell("cd \"${0%/*}\" && \"$0\" " + command, lone);
+        EXPECT_EQ(code, 1) << command;
+        EXPECT_NE(text.find("Qt modulis „kvikods-cli-qt.so” nav atrasts (meklēts: "), std::string::npos) << text;
+        EXPECT_NE(text.find(folder + "/kvikods-cli-qt.so"), std::string::npos) << text;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CodeCommand, ShortVersionFlagGivesTheVersion)
+{
+    const auto longForm = runCli({"--version"});
+    const auto shortForm = runCli({"-V"});
+    EXPECT_EQ(shortForm.exitCode, 0);
+    EXPECT_EQ(shortForm.out, longForm.out);
+    EXPECT_EQ(shortForm.out.rfind("kvikods-cli ", 0), 0U) << shortForm.out;
+}
+
+// Anything past the largest size is the largest size, however many digits it has.
+TEST(CodeCommand, FontSizePastTheLargestIsTheLargest)
+{
+    const auto largest = runCli({"url", "--url", "a", "--font-size", "96", "-o", "-"});
+    ASSERT_EQ(largest.exitCode, 0) << largest.err;
+    for (const char* size : {"97", "0000097", "9223372036854775808", "99999999999999999999999999"}) {
+        const auto run = runCli({"url", "--url", "a", "--font-size", size, "-o", "-"});
+        EXPECT_EQ(run.exitCode, 0) << size << run.err;
+        EXPECT_TRUE(run.out == largest.out) << size;
+    }
+}
+
 // The dynamic loader's own account of what it opened (LD_DEBUG=libs).
 std::string librariesLoadedBy(const std::vector<std::string>& args)
 {
@@ -99,6 +209,32 @@ TEST(CodeCommand, OnlyACaptionLoadsQt)
         librariesLoadedBy({"url", "--url", "a.lv", "--caption", "-o", testing::TempDir() + "/captioned.png"});
     EXPECT_NE(captioned.find("kvikods-cli-qt.so"), std::string::npos);
     EXPECT_NE(captioned.find("libQt6Gui"), std::string::npos);
+}
+
+// Every description starts in the same column, counted in the letters a
+// terminal shows: a name with "ā" or "Ē" in it takes no column more.
+TEST(CodeCommand, HelpColumnsLineUpWithLatvianLetters)
+{
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"batch", "--help"},
+                                                 {"read", "--help"}, {"wifi", "--help"}}) {
+        const auto run = runCli(args);
+        ASSERT_EQ(run.exitCode, 0) << args.front();
+        std::size_t rows = 0;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("  ") || line.starts_with("   ")) continue;
+            const auto gap = line.find("  ", 2);
+            if (gap == std::string::npos) continue;
+            const auto description = line.find_first_not_of(' ', gap);
+            EXPECT_EQ(cli::displayWidth(std::string_view(line).substr(0, description)), 34U) << line;
+            ++rows;
+        }
+        EXPECT_GT(rows, 1U) << run.out;
+    }
+    // The list of images is shown once, with CLI11's own "...".
+    const auto read = runCli({"read", "--help"});
+    EXPECT_NE(read.out.find("attēli ATTĒLS ..."), std::string::npos) << read.out;
+    EXPECT_EQ(read.out.find("…"), std::string::npos) << read.out;
 }
 
 TEST(CodeCommand, HelpIsLatvianOnStandardOutput)

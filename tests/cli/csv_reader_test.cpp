@@ -1,5 +1,7 @@
-// The CSV edge cases, read by the batch's reader straight from a pipe.
+// The CSV edge cases, read by the batch's reader straight from a pipe, and
+// what the batch makes of a header and a row.
 
+#include "cli/batch_columns.h"
 #include "cli/csv_reader.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,29 @@ TEST_P(CsvEdgeCases, RowsAndErrors)
 
 INSTANTIATE_TEST_SUITE_P(Csv, CsvEdgeCases, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
+
+// Header names and kind cells in any letter case, as spreadsheets write them;
+// the choices' own values (WPA, L …) were already read so.
+TEST(BatchColumns, NamesAndKindsInAnyLetterCase)
+{
+    const auto mapped = mapColumns({"Kind", " URL ", "File", "Level"}, false);
+    ASSERT_TRUE(std::holds_alternative<BatchColumns>(mapped)) << std::get<std::string>(mapped);
+    const auto& columns = std::get<BatchColumns>(mapped);
+    const auto row = rowForm(CsvRow{2, {"URL", "a.lv", "x.png", "h"}}, columns, BatchDefaults{});
+    ASSERT_TRUE(std::holds_alternative<RowForm>(row)) << std::get<std::string>(row);
+    EXPECT_EQ(std::get<RowForm>(row).form.currentKind, QRKind::url);
+    EXPECT_EQ(std::get<RowForm>(row).form.urlString, "a.lv");
+    EXPECT_EQ(std::get<RowForm>(row).form.correctionLevel, Correction::H);
+    EXPECT_EQ(std::get<RowForm>(row).file, "x.png");
+
+    EXPECT_EQ(cliKindNamed("SMS"), (CliKind{QRKind::telSms, PhoneMode::sms}));
+    EXPECT_EQ(cliKindNamed("Contact"), CliKind{QRKind::contact});
+    EXPECT_FALSE(cliKindNamed("smss").has_value());
+
+    const auto twice = mapColumns({"kind", "url", "URL"}, false);
+    ASSERT_TRUE(std::holds_alternative<std::string>(twice));
+    EXPECT_EQ(std::get<std::string>(twice), "kolonna „URL” ir divreiz");
+}
 
 } // namespace
 } // namespace kvikods::cli

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     // Unknown arguments are gathered and reported below, first one first.
     app.allow_extras();
     app.footer("Izeja: 0 — viss izdevās, 1 — kāds kods neizdevās (vai programma nav pilnīgi uzstādīta),\n"
-               "2 — nepareiza komandrinda vai CSV. Opcijas beidz „--”.\n"
+               "2 — nepareiza komandrinda vai CSV. Aiz „--” viss ir argumenti.\n"
                "Sīkāk: man kvikods-cli");
 
     const std::string names = cliKindList() + ", " + std::string(BATCH_COMMAND) + ", " + std::string(READ_COMMAND);

@@ -12,14 +12,39 @@
 #include "version/version.h"
 
 
+#include <cerrno>
+#include <fcntl.h>
 #include <iostream>
 #include <new>
 #include <system_error>
+#include <unistd.h>
 
 using namespace kvikods::cli;
 
+namespace {
+
+// A script may start us with standard input, output or error closed
+// ("kvikods-cli … >&-"). The next file opened, by us or by a library, would
+// then get that number, and the code would be written into it. /dev/null,
+// opened the other way round, holds the number instead: a write to it fails
+// with EBADF, as the closed stream would, and the failure is reported.
+void holdClosedStandardStreams()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int held = ::open("/dev/null", (fd == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    holdClosedStandardStreams();
     CLI::App app("Kvikods QR kodi no komandrindas: viens kods vai katrai CSV rindai savs.", "kvikods-cli");
     app.formatter(latvianFormatter());
     app.option_defaults()->group(OPTIONS_GROUP);

@@ -145,6 +145,10 @@ TEST(CodeCommand, ClosedStreamsAreToldInLatvian)
     const auto [outCode, outText] = runShell("\"$0\" url --url a --payload 2>&1 >&-");
     EXPECT_EQ(outCode, 1);
     EXPECT_EQ(outText, "kvikods-cli: standarta izvadē nevar rakstīt: plūsma ir aizvērta\n");
+    // The caption's start-up opens files of its own, and none of them may take the closed stream's place.
+    const auto [pngCode, pngText] = runShell("\"$0\" url --url a --caption -o - --format png 2>&1 >&-");
+    EXPECT_EQ(pngCode, 1);
+    EXPECT_EQ(pngText, "kvikods-cli: standarta izvadē nevar rakstīt: plūsma ir aizvērta\n");
     const auto [inCode, inText] = runShell("\"$0\" text --text - --payload <&-");
     EXPECT_EQ(inCode, 2);
     EXPECT_EQ(inText, "kvikods-cli: standarta ievadi nevar nolasīt: plūsma ir aizvērta\n");

@@ -146,25 +146,54 @@ std::vector<FoundCode> foundCodes(const ZXing::Results& results)
     return codes;
 }
 
-std::vector<FoundCode> decode(const GreyImage& grey, bool pure)
+// zxing-cpp 1.4's pure-symbol pass (DecodeHints::setIsPure) is never used:
+// its detector asserts on pixels it has not checked, and Debian builds the
+// library with assertions, so a crafted image would abort the whole program.
+std::vector<FoundCode> decode(const GreyImage& grey)
 {
     const ZXing::ImageView view(grey.pixels.data(), grey.width, grey.height, ZXing::ImageFormat::Lum);
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    hints.setIsPure(pure);
     hints.setTryHarder(true);
     hints.setTryRotate(true);
     hints.setTryDownscale(true);
     return foundCodes(ZXing::ReadBarcodes(view, hints));
 }
 
-// A clean image of one code, as saved by a generator, is read at once by the
-// pure-symbol reader, which also copes with modules down to a pixel or two;
-// anything else goes to the full search. Mirrored symbols are read by both.
-std::vector<FoundCode> decodeEitherWay(const GreyImage& grey)
+// zxing-cpp 1.4 looks for dark modules on light only.
+void invert(GreyImage& grey)
 {
-    std::vector<FoundCode> codes = decode(grey, true);
-    return codes.empty() ? decode(grey, false) : codes;
+    for (std::uint8_t& value : grey.pixels) {
+        value = static_cast<std::uint8_t>(255 - value);
+    }
+}
+
+// As it is, then light on dark.
+std::vector<FoundCode> decodeEitherShade(GreyImage& grey)
+{
+    std::vector<FoundCode> codes = decode(grey);
+    if (codes.empty()) {
+        invert(grey);
+        codes = decode(grey);
+        invert(grey);
+    }
+    return codes;
+}
+
+// Without the pure pass, the full search misses a large symbol at one or two
+// pixels a module; doubling every pixel brings it back within reach. Only
+// small images need it, and only they are cheap to enlarge.
+constexpr int MAX_SIDE_TO_ENLARGE = 1024;
+
+GreyImage enlarged(const GreyImage& grey)
+{
+    GreyImage out{Grey(std::size_t(grey.width) * grey.height * 4), grey.width * 2, grey.height * 2};
+    for (int y = 0; y < out.height; ++y) {
+        const std::uint8_t* from = grey.pixels.data() + std::size_t(y / 2) * grey.width;
+        std::uint8_t* to = out.pixels.data() + std::size_t(y) * out.width;
+        for (int x = 0; x < out.width; ++x) to[x] = from[x / 2];
+    }
+    return out;
 }
 
 } // namespace
@@ -175,15 +204,13 @@ std::vector<FoundCode> readCodesFromImage(const QImage& image)
         return {};
     }
     GreyImage grey = greyOnWhite(image);
-    std::vector<FoundCode> codes = decodeEitherWay(grey);
-    if (!codes.empty()) {
-        return codes;
+    std::vector<FoundCode> codes = decodeEitherShade(grey);
+    if (codes.empty() && std::max(grey.width, grey.height) <= MAX_SIDE_TO_ENLARGE) {
+        GreyImage large = enlarged(grey);
+        codes = decodeEitherShade(large);
+        for (FoundCode& code : codes) code.area /= 4;
     }
-    // zxing-cpp 1.4 looks for dark modules on light only.
-    for (std::uint8_t& value : grey.pixels) {
-        value = static_cast<std::uint8_t>(255 - value);
-    }
-    return decodeEitherWay(grey);
+    return codes;
 }
 
 namespace {

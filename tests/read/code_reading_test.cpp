@@ -201,5 +201,15 @@ TEST(NoCode, AnImageWithoutACodeGivesNothing)
     EXPECT_TRUE(readCodesFromImage(QImage()).empty());
 }
 
+QString fixture(const char* name) { return QStringLiteral(KVIKODS_READ_FIXTURES "/") + QString::fromUtf8(name); }
+
+TEST(HostileImages, AJpegThatTrippedTheDecodersAssertionReadsAsNoCode)
+{
+    // zxing-cpp's pure-symbol detector asserted on this image and aborted.
+    const auto read = readCodesFromFile(fixture("zxing-pure-assert.jpg"));
+    ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
+    EXPECT_EQ(std::get<ReadFailure>(read).kind, ReadFailure::Kind::noCode);
+}
+
 } // namespace
 } // namespace kvikods

@@ -3,11 +3,14 @@
 #include "image_loading.h"
 #include "symbol_version.h"
 
+#include "compose/utf8_decode.h"
+
 #include <ZXing/ReadBarcode.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace kvikods {
 
@@ -139,7 +142,9 @@ std::vector<FoundCode> foundCodes(const ZXing::Results& results)
             continue;
         }
         const ZXing::ByteArray& bytes = result.bytes();
-        codes.push_back({std::string(bytes.begin(), bytes.end()), *level, *version, areaOf(result.position())});
+        std::string payload(bytes.begin(), bytes.end());
+        std::string text = detail::isWellFormedUtf8(payload) ? payload : result.text();
+        codes.push_back({std::move(payload), std::move(text), *level, *version, areaOf(result.position())});
     }
     std::stable_sort(codes.begin(), codes.end(),
                      [](const FoundCode& a, const FoundCode& b) { return a.area > b.area; });
@@ -180,6 +185,42 @@ std::vector<FoundCode> decodeEitherShade(GreyImage& grey)
     return codes;
 }
 
+// Faint print, grey on grey: the binariser takes an even dark area for light
+// when it differs from its surroundings by less than its minimum range. The
+// darkest and lightest half per cent of the pixels become black and white;
+// nothing when the image already spans nearly the whole range.
+std::optional<GreyImage> stretched(const GreyImage& grey)
+{
+    std::array<std::size_t, 256> histogram{};
+    for (std::uint8_t value : grey.pixels) ++histogram[value];
+    const std::size_t tail = grey.pixels.size() / 200;
+    int low = 0;
+    for (std::size_t seen = histogram[0]; seen <= tail && low < 255;) seen += histogram[++low];
+    int high = 255;
+    for (std::size_t seen = histogram[255]; seen <= tail && high > 0;) seen += histogram[--high];
+    constexpr int NEARLY_FULL_RANGE = 224;
+    if (high - low >= NEARLY_FULL_RANGE || high <= low) {
+        return std::nullopt;
+    }
+    std::array<std::uint8_t, 256> map;
+    for (int v = 0; v < 256; ++v) {
+        map[std::size_t(v)] = static_cast<std::uint8_t>(std::clamp((v - low) * 255 / (high - low), 0, 255));
+    }
+    GreyImage out{Grey(grey.pixels.size()), grey.width, grey.height};
+    std::transform(grey.pixels.begin(), grey.pixels.end(), out.pixels.begin(),
+                   [&map](std::uint8_t v) { return map[v]; });
+    return out;
+}
+
+// Flips left to right in place; twice gives the image back.
+void mirror(GreyImage& grey)
+{
+    for (int y = 0; y < grey.height; ++y) {
+        auto row = grey.pixels.begin() + std::ptrdiff_t(y) * grey.width;
+        std::reverse(row, row + grey.width);
+    }
+}
+
 // Without the pure pass, the full search misses a large symbol at one or two
 // pixels a module; doubling every pixel brings it back within reach. Only
 // small images need it, and only they are cheap to enlarge.
@@ -196,6 +237,24 @@ GreyImage enlarged(const GreyImage& grey)
     return out;
 }
 
+// The image as it is, then faint print stretched, then small images doubled;
+// each in either shade.
+std::vector<FoundCode> decodeAnyWay(GreyImage& grey)
+{
+    std::vector<FoundCode> codes = decodeEitherShade(grey);
+    if (!codes.empty()) return codes;
+    if (std::optional<GreyImage> strong = stretched(grey)) {
+        codes = decodeEitherShade(*strong);
+        if (!codes.empty()) return codes;
+    }
+    if (std::max(grey.width, grey.height) <= MAX_SIDE_TO_ENLARGE) {
+        GreyImage large = enlarged(grey);
+        codes = decodeEitherShade(large);
+        for (FoundCode& code : codes) code.area /= 4;
+    }
+    return codes;
+}
+
 } // namespace
 
 std::vector<FoundCode> readCodesFromImage(const QImage& image)
@@ -204,11 +263,12 @@ std::vector<FoundCode> readCodesFromImage(const QImage& image)
         return {};
     }
     GreyImage grey = greyOnWhite(image);
-    std::vector<FoundCode> codes = decodeEitherShade(grey);
-    if (codes.empty() && std::max(grey.width, grey.height) <= MAX_SIDE_TO_ENLARGE) {
-        GreyImage large = enlarged(grey);
-        codes = decodeEitherShade(large);
-        for (FoundCode& code : codes) code.area /= 4;
+    std::vector<FoundCode> codes = decodeAnyWay(grey);
+    if (codes.empty()) {
+        // zxing-cpp 1.4 reads only some mirrored symbols (which ones depends
+        // on their mask and version); flipped back, they all read.
+        mirror(grey);
+        codes = decodeAnyWay(grey);
     }
     return codes;
 }

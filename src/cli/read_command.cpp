@@ -20,18 +20,6 @@ namespace kvikods::cli {
 
 namespace {
 
-std::string failureText(const ReadFailure& failure)
-{
-    switch (failure.kind) {
-    case ReadFailure::Kind::noCode: return NO_CODE_MESSAGE;
-    case ReadFailure::Kind::tooLarge: return TOO_LARGE_MESSAGE;
-    case ReadFailure::Kind::cannotOpen:
-    case ReadFailure::Kind::notAnImage: break;
-    }
-    return std::string(OPEN_FAILED_TITLE) + ": " +
-           (failure.systemMessage.empty() ? std::string(DAMAGED_MESSAGE) : failure.systemMessage);
-}
-
 // One JSON object on one line: the file, the kind and the fields under the
 // names `batch` takes as its columns, the level, the version and the payload.
 std::string jsonLine(const std::string& file, const FoundCode& code)
@@ -81,7 +69,7 @@ public:
             std::vector<FoundCode> codes;
             ReadFailure failure{ReadFailure::Kind::noCode, {}};
             if (!qt.readCodes(image, codes, failure)) {
-                reportInfo(image + ": " + failureText(failure));
+                reportInfo(image + ": " + readFailureText(failure).line());
                 exitCode = EXIT_SOME_FAILED;
                 continue;
             }

@@ -117,7 +117,7 @@ TEST_F(ReadCommand, ReportsEachFileWithoutACodeAndStillPrintsTheOthers)
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("kvikods-cli: " + path("bomb.png") +
-                           ": Attēls ir pārāk liels: tajā ir vairāk nekā 64 megapikseļi.\n"),
+                           ": Neizdevās atvērt attēlu: Attēls ir pārāk liels: tajā ir vairāk nekā 64 megapikseļi.\n"),
               std::string::npos)
         << run.err;
 }

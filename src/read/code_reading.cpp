@@ -45,21 +45,28 @@ GreyImage fromIndexed(const QImage& image)
     for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i) {
         grey[static_cast<std::size_t>(i)] = luminanceOnWhite(qPremultiply(table[i]));
     }
-    GreyImage out{Grey(static_cast<std::size_t>(image.width()) * image.height()), image.width(), image.height()};
-    const QImage::Format format = image.format();
+    const int width = image.width();
+    GreyImage out{Grey(static_cast<std::size_t>(width) * image.height()), width, image.height()};
     std::uint8_t* to = out.pixels.data();
-    for (int y = 0; y < image.height(); ++y) {
+    if (image.format() == QImage::Format_Indexed8) {
+        for (int y = 0; y < image.height(); ++y, to += width) {
+            const uchar* row = image.constScanLine(y);
+            for (int x = 0; x < width; ++x) to[x] = grey[row[x]];
+        }
+        return out;
+    }
+    // One bit a pixel: each byte of a row gives eight greys at once.
+    const bool lowBitFirst = image.format() == QImage::Format_MonoLSB;
+    std::array<std::array<std::uint8_t, 8>, 256> eight;
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            eight[byte][std::size_t(bit)] = grey[(byte >> (lowBitFirst ? bit : 7 - bit)) & 1];
+        }
+    }
+    for (int y = 0; y < image.height(); ++y, to += width) {
         const uchar* row = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            int index = 0;
-            if (format == QImage::Format_Mono) {
-                index = (row[x >> 3] >> (7 - (x & 7))) & 1;
-            } else if (format == QImage::Format_MonoLSB) {
-                index = (row[x >> 3] >> (x & 7)) & 1;
-            } else {
-                index = row[x];
-            }
-            *to++ = grey[static_cast<std::size_t>(index)];
+        for (int x = 0; x < width; x += 8) {
+            std::copy_n(eight[row[x >> 3]].begin(), std::min(8, width - x), to + x);
         }
     }
     return out;

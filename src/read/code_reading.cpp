@@ -194,9 +194,10 @@ std::vector<FoundCode> decodeEitherShade(GreyImage& grey)
 
 // Faint print, grey on grey: the binariser takes an even dark area for light
 // when it differs from its surroundings by less than its minimum range. The
-// darkest and lightest half per cent of the pixels become black and white;
-// nothing when the image already spans nearly the whole range.
-std::optional<GreyImage> stretched(const GreyImage& grey)
+// darkest and lightest half per cent of the pixels become black and white, in
+// place; false, with nothing changed, when the image already spans nearly the
+// whole range.
+bool stretch(GreyImage& grey)
 {
     std::array<std::size_t, 256> histogram{};
     for (std::uint8_t value : grey.pixels) ++histogram[value];
@@ -207,16 +208,14 @@ std::optional<GreyImage> stretched(const GreyImage& grey)
     for (std::size_t seen = histogram[255]; seen <= tail && high > 0;) seen += histogram[--high];
     constexpr int NEARLY_FULL_RANGE = 224;
     if (high - low >= NEARLY_FULL_RANGE || high <= low) {
-        return std::nullopt;
+        return false;
     }
     std::array<std::uint8_t, 256> map;
     for (int v = 0; v < 256; ++v) {
         map[std::size_t(v)] = static_cast<std::uint8_t>(std::clamp((v - low) * 255 / (high - low), 0, 255));
     }
-    GreyImage out{Grey(grey.pixels.size()), grey.width, grey.height};
-    std::transform(grey.pixels.begin(), grey.pixels.end(), out.pixels.begin(),
-                   [&map](std::uint8_t v) { return map[v]; });
-    return out;
+    for (std::uint8_t& value : grey.pixels) value = map[value];
+    return true;
 }
 
 // Flips left to right in place; twice gives the image back.
@@ -244,20 +243,15 @@ GreyImage enlarged(const GreyImage& grey)
     return out;
 }
 
-// The image as it is, then faint print stretched, then small images doubled;
-// each in either shade.
-std::vector<FoundCode> decodeAnyWay(GreyImage& grey)
+// As it is, then mirrored: zxing-cpp 1.4 reads only some mirrored symbols
+// (which ones depends on their mask and version); flipped back, they all read.
+std::vector<FoundCode> decodeEitherSide(GreyImage& grey)
 {
     std::vector<FoundCode> codes = decodeEitherShade(grey);
-    if (!codes.empty()) return codes;
-    if (std::optional<GreyImage> strong = stretched(grey)) {
-        codes = decodeEitherShade(*strong);
-        if (!codes.empty()) return codes;
-    }
-    if (std::max(grey.width, grey.height) <= MAX_SIDE_TO_ENLARGE) {
-        GreyImage large = enlarged(grey);
-        codes = decodeEitherShade(large);
-        for (FoundCode& code : codes) code.area /= 4;
+    if (codes.empty()) {
+        mirror(grey);
+        codes = decodeEitherShade(grey);
+        mirror(grey);
     }
     return codes;
 }
@@ -270,12 +264,21 @@ std::vector<FoundCode> readCodesFromImage(const QImage& image)
         return {};
     }
     GreyImage grey = greyOnWhite(image);
-    std::vector<FoundCode> codes = decodeAnyWay(grey);
-    if (codes.empty()) {
-        // zxing-cpp 1.4 reads only some mirrored symbols (which ones depends
-        // on their mask and version); flipped back, they all read.
-        mirror(grey);
-        codes = decodeAnyWay(grey);
+    std::vector<FoundCode> codes = decodeEitherSide(grey);
+    if (!codes.empty()) return codes;
+
+    const bool small = std::max(grey.width, grey.height) <= MAX_SIDE_TO_ENLARGE;
+    std::optional<GreyImage> large;
+    if (small) large = enlarged(grey);
+    // The stretch changes the pixels in place, so that a large photo is not
+    // copied once more.
+    if (stretch(grey)) {
+        codes = decodeEitherSide(grey);
+        if (!codes.empty()) return codes;
+    }
+    if (large) {
+        codes = decodeEitherSide(*large);
+        for (FoundCode& code : codes) code.area /= 4;
     }
     return codes;
 }

@@ -112,11 +112,12 @@ std::optional<FormState> urlForm(std::string_view payload, FormState form)
 }
 
 // ZXing drops a "?" part of a number, and in an SMS reads "," as a second
-// number and ";" as a relay, none of which the one number field can hold.
+// number and ";" as a relay, none of which the one number field can hold; an
+// "&" in an SMS number would start the body in the rebuilt code.
 bool isPlainNumber(std::string_view number, PhoneMode mode)
 {
     return isRequiredOneLine(number) &&
-           number.find_first_of(mode == PhoneMode::tel ? "?" : "?,;") == std::string_view::npos;
+           number.find_first_of(mode == PhoneMode::tel ? "?" : "?&,;") == std::string_view::npos;
 }
 
 std::optional<FormState> phoneForm(std::string_view number, std::string body, PhoneMode mode, FormState form)

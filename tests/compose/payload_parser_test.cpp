@@ -210,6 +210,8 @@ const PayloadRow PHONE_ROWS[] = {
      }},
     {"SmsAmpersandOtherParameterIsText", "sms:1&subject=x"},
     {"SmsAmpersandThenQuestionIsText", "sms:1&x?body=y"},
+    // Rebuilt as sms:, the "&" would start the body.
+    {"SmsToAmpersandInNumberIsText", "SMSTO:1&2:x"},
     // "+" is a space to some phones and a plus to others.
     {"SmsPlusInBodyIsText", "sms:1?body=a+b"},
     {"SmsRawSpaceIsText", "sms:1?body=a b"},

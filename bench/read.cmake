@@ -5,3 +5,7 @@ target_link_libraries(kvikods_read_codes PRIVATE kvikods_read)
 
 add_executable(bench_read_responsiveness ${CMAKE_CURRENT_LIST_DIR}/read_responsiveness.cpp)
 target_link_libraries(bench_read_responsiveness PRIVATE kvikods_ui kvikods_read kvikods_render Qt6::Widgets)
+
+add_executable(bench_read ${CMAKE_CURRENT_LIST_DIR}/read_passes.cpp)
+target_include_directories(bench_read PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(bench_read PRIVATE kvikods_read kvikods_render benchmark::benchmark Qt6::Gui)

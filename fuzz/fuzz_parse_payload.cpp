@@ -142,11 +142,12 @@ void checkOwnCode(FuzzedDataProvider& input)
     if (!payload) return;
     checkScannedPayload(*payload);
     // Text may look like any other kind's code; the other kinds' codes open
-    // in their own kind, byte for byte, or as text. A "?" in an SMS number
-    // starts the query early, and the code then reads as a phone reads it.
+    // in their own kind, byte for byte, or as text. A "?" or an "&" in an SMS
+    // number starts the query early, and the code then reads as a phone
+    // reads it.
     const FormState opened = formFromPayload(*payload, FormState{});
     const bool numberEndsEarly =
-        form.currentKind == QRKind::telSms && form.phoneNumber.find('?') != std::string::npos;
+        form.currentKind == QRKind::telSms && form.phoneNumber.find_first_of("?&") != std::string::npos;
     if (form.currentKind != QRKind::text && opened.currentKind != QRKind::text && !numberEndsEarly) {
         require(opened.currentKind == form.currentKind);
         require(built(opened) == payload);

@@ -3,6 +3,7 @@
 #include "compose/utf8_decode.h"
 
 #include <array>
+#include <cstdint>
 
 namespace kvikods::cli {
 
@@ -35,6 +36,24 @@ std::string jsonString(std::string_view text)
         }
     }
     out += '"';
+    return out;
+}
+
+std::string base64(std::string_view bytes)
+{
+    static constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
+        if (left > 1) group |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        if (left > 2) group |= static_cast<unsigned char>(bytes[i + 2]);
+        out += ALPHABET[(group >> 18) & 63];
+        out += ALPHABET[(group >> 12) & 63];
+        out += left > 1 ? ALPHABET[(group >> 6) & 63] : '=';
+        out += left > 2 ? ALPHABET[group & 63] : '=';
+    }
     return out;
 }
 

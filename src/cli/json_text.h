@@ -10,4 +10,7 @@ namespace kvikods::cli {
 // UTF-8 becomes U+FFFD, since JSON text must be UTF-8.
 std::string jsonString(std::string_view text);
 
+// `bytes` in standard Base64 (RFC 4648), with padding.
+std::string base64(std::string_view bytes);
+
 } // namespace kvikods::cli

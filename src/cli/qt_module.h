@@ -13,7 +13,7 @@
 
 namespace kvikods::cli {
 
-inline constexpr int QT_MODULE_ABI = 4;
+inline constexpr int QT_MODULE_ABI = 5;
 
 struct QtModule {
     int abi;

@@ -10,6 +10,7 @@
 #include "qt_module_loader.h"
 
 #include "compose/payload_parser.h"
+#include "compose/utf8_decode.h"
 #include "read/read_messages.h"
 
 #include <cstdio>
@@ -20,23 +21,14 @@ namespace kvikods::cli {
 
 namespace {
 
-std::string failureText(const ReadFailure& failure)
-{
-    switch (failure.kind) {
-    case ReadFailure::Kind::noCode: return NO_CODE_MESSAGE;
-    case ReadFailure::Kind::tooLarge: return TOO_LARGE_MESSAGE;
-    case ReadFailure::Kind::cannotOpen:
-    case ReadFailure::Kind::notAnImage: break;
-    }
-    return std::string(OPEN_FAILED_TITLE) + ": " +
-           (failure.systemMessage.empty() ? std::string(DAMAGED_MESSAGE) : failure.systemMessage);
-}
-
 // One JSON object on one line: the file, the kind and the fields under the
 // names `batch` takes as its columns, the level, the version and the payload.
+// A payload that is not UTF-8 would be lossy as a JSON string: its decoded
+// text gives the kind and fields and is shown as "text", and its bytes come
+// as "payload_base64".
 std::string jsonLine(const std::string& file, const FoundCode& code)
 {
-    const FormState form = formFromPayload(code.payload, FormState{});
+    const FormState form = formFromPayload(code.text, FormState{});
     const CliKind kind{form.currentKind, form.currentKind == QRKind::telSms ? form.currentPhoneMode : PhoneMode::tel};
     std::string line = "{\"file\":" + jsonString(file) + ",\"kind\":" + jsonString(cliName(kind)) + ",\"fields\":{";
     bool first = true;
@@ -47,8 +39,13 @@ std::string jsonLine(const std::string& file, const FoundCode& code)
         line += field.isFlag ? (value == "1" ? "true" : "false") : jsonString(value);
         first = false;
     }
-    line += "},\"level\":" + jsonString(rawValue(code.level)) + ",\"version\":" + std::to_string(code.version) +
-            ",\"payload\":" + jsonString(code.payload) + "}\n";
+    line += "},\"level\":" + jsonString(rawValue(code.level)) + ",\"version\":" + std::to_string(code.version);
+    if (detail::isWellFormedUtf8(code.payload)) {
+        line += ",\"payload\":" + jsonString(code.payload);
+    } else {
+        line += ",\"text\":" + jsonString(code.text) + ",\"payload_base64\":\"" + base64(code.payload) + "\"";
+    }
+    line += "}\n";
     return line;
 }
 
@@ -84,7 +81,7 @@ public:
             std::vector<FoundCode> codes;
             ReadFailure failure{ReadFailure::Kind::noCode, {}};
             if (!qt.readCodes(image, codes, failure)) {
-                reportInfo(image + ": " + failureText(failure));
+                reportInfo(image + ": " + readFailureText(failure).line());
                 exitCode = EXIT_SOME_FAILED;
                 continue;
             }

@@ -16,7 +16,7 @@ namespace {
 
 struct ParamReading {
     bool quotedPrintable = false;
-    bool uriValue = false;
+    bool onlyTypes = true; // no parameter but types
     std::vector<std::string> types; // in upper case
 };
 
@@ -37,6 +37,7 @@ std::optional<ParamReading> readParams(const std::vector<std::string>& params)
             // vCard 2.1 writes a type or an encoding on its own.
             if (equalsAnyCase(param, "QUOTED-PRINTABLE")) {
                 reading.quotedPrintable = true;
+                reading.onlyTypes = false;
             } else {
                 reading.types.push_back(upperAscii(param));
             }
@@ -44,6 +45,7 @@ std::optional<ParamReading> readParams(const std::vector<std::string>& params)
         }
         const std::string key = upperAscii(std::string_view(param).substr(0, equals));
         const std::string_view value = unquoted(std::string_view(param).substr(equals + 1));
+        reading.onlyTypes = reading.onlyTypes && key == "TYPE";
         if (key == "TYPE") {
             std::size_t start = 0;
             while (start <= value.size()) {
@@ -54,8 +56,6 @@ std::optional<ParamReading> readParams(const std::vector<std::string>& params)
         } else if (key == "ENCODING" && equalsAnyCase(value, "QUOTED-PRINTABLE")) {
             reading.quotedPrintable = true;
         } else if (key == "CHARSET" && equalsAnyCase(value, "UTF-8")) {
-        } else if (key == "VALUE" && equalsAnyCase(value, "uri")) {
-            reading.uriValue = true;
         } else if (key == "VALUE" && equalsAnyCase(value, "text")) {
         } else if (key != "PREF") {
             return std::nullopt;
@@ -142,17 +142,6 @@ bool restEmpty(const std::vector<std::string>& parts, std::size_t from)
                        [](const std::string& part) { return part.empty(); });
 }
 
-// A TEL given as a "tel:" URI (vCard 4.0). Its number is taken only when
-// plain: a percent escape or a parameter would read differently elsewhere.
-std::optional<std::string> numberOfTelUri(std::string_view value)
-{
-    if (!startsWithAnyCase(value, "tel:")) return std::nullopt;
-    const std::string_view number = value.substr(4);
-    if (number.find_first_of("\\%;,") != std::string_view::npos) return std::nullopt;
-    if (!isWellFormedUtf8(number) || !fitsOneLineField(number)) return std::nullopt;
-    return std::string(number);
-}
-
 struct CardFields {
     std::string last, first, fullName, org, title, phone, email, url;
     bool hasFullName = false;
@@ -196,20 +185,17 @@ std::optional<CardFields> readCardFields(const std::vector<CardProperty>& proper
 
         const std::optional<ParamReading> params = readParams(property.params);
         if (!params) return std::nullopt;
-        // Telephone and e-mail types the builder writes or that say nothing more.
-        const bool typesFit = name == "TEL"     ? onlyTypes(params->types, {"CELL", "VOICE", "PREF"})
+        // The builder writes every number as a mobile one (TYPE=CELL), so a
+        // number of any other kind, a preferred one or a "tel:" URI would
+        // change in the rebuilt card: only a mobile or a plain TEL fits.
+        // E-mail types say nothing the form would change.
+        const bool typesFit = name == "TEL"     ? params->onlyTypes && onlyTypes(params->types, {"CELL"})
                               : name == "EMAIL" ? onlyTypes(params->types, {"INTERNET", "PREF"})
                                                 : params->types.empty();
-        if (!typesFit || (params->uriValue && (name != "TEL" || params->quotedPrintable))) return std::nullopt;
+        if (!typesFit) return std::nullopt;
         // ZXing does not unfold a quoted-printable value.
         if (params->quotedPrintable && property.folded) return std::nullopt;
 
-        if (name == "TEL" && params->uriValue) {
-            const std::optional<std::string> number = numberOfTelUri(property.value);
-            if (!number) return std::nullopt;
-            fields.phone = *number;
-            continue;
-        }
         const bool isName = name == "N";
         const bool isOrg = name == "ORG";
         const auto parts = readValue(property.value, params->quotedPrintable,

@@ -112,11 +112,12 @@ std::optional<FormState> urlForm(std::string_view payload, FormState form)
 }
 
 // ZXing drops a "?" part of a number, and in an SMS reads "," as a second
-// number and ";" as a relay, none of which the one number field can hold.
+// number and ";" as a relay, none of which the one number field can hold; an
+// "&" in an SMS number would start the body in the rebuilt code.
 bool isPlainNumber(std::string_view number, PhoneMode mode)
 {
     return isRequiredOneLine(number) &&
-           number.find_first_of(mode == PhoneMode::tel ? "?" : "?,;") == std::string_view::npos;
+           number.find_first_of(mode == PhoneMode::tel ? "?" : "?&,;") == std::string_view::npos;
 }
 
 std::optional<FormState> phoneForm(std::string_view number, std::string body, PhoneMode mode, FormState form)
@@ -165,15 +166,17 @@ std::optional<FormState> smsForm(std::string_view payload, FormState form)
 {
     if (!startsWith(payload, "sms:") && !startsWith(payload, "SMS:")) return std::nullopt;
     const std::string_view rest = payload.substr(4);
-    const std::size_t question = rest.find('?');
-    if (question == std::string_view::npos) return phoneForm(rest, {}, PhoneMode::sms, std::move(form));
+    // iOS writes "sms:number&body=…"; the rebuilt "?body=" says the same to
+    // every phone. An "&" is never part of a number.
+    const std::size_t query = rest.find_first_of("?&");
+    if (query == std::string_view::npos) return phoneForm(rest, {}, PhoneMode::sms, std::move(form));
 
     constexpr std::string_view bodyKey = "body=";
-    const std::string_view query = rest.substr(question + 1);
-    if (!startsWith(query, bodyKey)) return std::nullopt;
-    std::optional<std::string> body = decodeSmsBody(query.substr(bodyKey.size()));
+    const std::string_view parameters = rest.substr(query + 1);
+    if (!startsWith(parameters, bodyKey)) return std::nullopt;
+    std::optional<std::string> body = decodeSmsBody(parameters.substr(bodyKey.size()));
     if (!body) return std::nullopt;
-    return phoneForm(rest.substr(0, question), std::move(*body), PhoneMode::sms, std::move(form));
+    return phoneForm(rest.substr(0, query), std::move(*body), PhoneMode::sms, std::move(form));
 }
 
 // "SMSTO:number:body", with the body as it is.

@@ -6,9 +6,10 @@
 // the closing ";;" of WIFI:, "TEL:" for "tel:", a MECARD made again as a vCard.
 //
 // Read: WIFI: (T: WPA, WEP, nopass or none; S:; P:; H:), http:// and https://
-// addresses in any letter case, tel:, sms: with ?body=, SMSTO:, geo:lat,lon,
-// vCard 2.1, 3.0 and 4.0 holding only N, FN, ORG, TITLE and one each of TEL,
-// EMAIL and URL, and MECARD: with N, TEL, EMAIL, URL and ORG.
+// addresses in any letter case, tel:, sms: with ?body= (or iOS's &body=),
+// SMSTO:, geo:lat,lon, vCard 2.1, 3.0 and 4.0 holding only N, FN, ORG, TITLE
+// and one each of TEL (a mobile or a plain one), EMAIL and URL, and MECARD:
+// with N, TEL, EMAIL, URL and ORG.
 
 #include "form_state.h"
 

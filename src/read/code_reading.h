@@ -1,7 +1,7 @@
 #pragma once
 // QR codes found in an image, through zxing-cpp. QR only, and tried hard:
-// rotated, mirrored, inverted (light on dark), small or blurred codes are
-// found too. Safe to call from any thread.
+// rotated, mirrored, inverted (light on dark), faint (grey on grey), small or
+// blurred codes are found too. Safe to call from any thread.
 
 #include "found_code.h"
 #include "read_failure.h"

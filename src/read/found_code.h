@@ -9,6 +9,10 @@ namespace kvikods {
 
 struct FoundCode {
     std::string payload; // the symbol's data bytes exactly, no character-set conversion
+    // The payload as UTF-8 text: the bytes themselves when they are UTF-8;
+    // otherwise as the symbol's character set (its ECI, or else Latin-1 or
+    // Shift JIS for kanji) decodes them, which is what a phone shows.
+    std::string text;
     Correction level;
     int version;         // 1..40
     double area;         // of the symbol in the image, in square pixels

@@ -60,20 +60,11 @@ void CodeOpener::report(const ReadOutcome& outcome)
     if (const auto* codes = std::get_if<std::vector<FoundCode>>(&outcome)) {
         found_(codes->front());
     } else {
-        const ReadFailure& failure = std::get<ReadFailure>(outcome);
-        switch (failure.kind) {
-        case ReadFailure::Kind::noCode:
-            nothingFound_(NO_CODE_MESSAGE);
-            break;
-        case ReadFailure::Kind::tooLarge:
-            desktop_.showAlert(QString::fromUtf8(OPEN_FAILED_TITLE), QString::fromUtf8(TOO_LARGE_MESSAGE));
-            break;
-        case ReadFailure::Kind::cannotOpen:
-        case ReadFailure::Kind::notAnImage:
-            desktop_.showAlert(QString::fromUtf8(OPEN_FAILED_TITLE),
-                               failure.systemMessage.empty() ? QString::fromUtf8(DAMAGED_MESSAGE)
-                                                             : QString::fromStdString(failure.systemMessage));
-            break;
+        const ReadFailureText text = readFailureText(std::get<ReadFailure>(outcome));
+        if (text.title.empty()) {
+            nothingFound_(text.message);
+        } else {
+            desktop_.showAlert(QString::fromStdString(text.title), QString::fromStdString(text.message));
         }
     }
     emit finished();

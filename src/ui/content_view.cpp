@@ -209,7 +209,9 @@ void ContentView::takeImageDrops(QWidget* area) { drops_.watch(area); }
 
 void ContentView::openFoundCode(const FoundCode& code)
 {
-    state_ = formFromPayload(code.payload, std::move(state_));
+    // The decoded text, not the bytes: a Latin-1 or kanji code then opens as
+    // the words a phone shows, and its new code says them in UTF-8.
+    state_ = formFromPayload(code.text, std::move(state_));
     state_.correctionLevel = code.level;
     generate();
 }

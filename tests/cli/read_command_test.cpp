@@ -2,6 +2,7 @@
 // payloads or as the form each opens in; files without a code are reported.
 
 #include "cli_runner.h"
+#include "cli/json_text.h"
 #include "png_claiming.h"
 #include "test_files.h"
 
@@ -76,6 +77,47 @@ TEST_F(ReadCommand, JsonEscapesLineBreaksAndQuotesOfATextCode)
         << run.out;
 }
 
+TEST(ReadCommandCharacterSets, TextThatIsNotUtf8IsDecodedInJsonAndPrintedAsItsBytesOtherwise)
+{
+    // Codes made with zint: Latin-1 by default, ISO-8859-13 by its ECI, Shift JIS in kanji mode.
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::string text;
+        std::string base64;
+        const char* level; // zint raises it where the symbol has room
+    } cases[] = {
+        {"text-latin1.png", "Caf\xe9", "Café", "Q2Fm6Q==", "H"},
+        {"text-eci15.png", "B\xe7rzi\xf2\xf0 J\xe2nis", "Bērziņš Jānis", "Qudyemny8CBK4m5pcw==", "M"},
+        {"text-kanji.png", "\x8a\xbf\x8e\x9a\x83\x65\x83\x58\x83\x67", "漢字テスト", "ir+OmoNlg1iDZw==", "Q"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = std::string(KVIKODS_READ_FIXTURES "/") + c.file;
+        const auto plain = runCli({"read", file});
+        EXPECT_EQ(plain.exitCode, 0) << plain.err;
+        EXPECT_EQ(plain.out, c.bytes + "\n");
+
+        const auto json = runCli({"read", "--json", file});
+        EXPECT_EQ(json.exitCode, 0) << json.err;
+        EXPECT_EQ(json.out, "{\"file\":\"" + file + "\",\"kind\":\"text\",\"fields\":{\"text\":\"" + c.text +
+                                "\"},\"level\":\"" + c.level + "\",\"version\":1,\"text\":\"" + c.text +
+                                "\",\"payload_base64\":\"" + c.base64 + "\"}\n");
+    }
+}
+
+TEST(JsonText, Base64IsTheStandardOneWithPadding)
+{
+    // RFC 4648's own examples, and bytes that are not text.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},          {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {std::string("\xff\xfe\x00", 3), "//4A"},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        EXPECT_EQ(cli::base64(bytes), expected) << bytes;
+    }
+}
+
 TEST_F(ReadCommand, PrintsEveryCodeOfAnImageLargestFirst)
 {
     make({"text", "--text", "mazais"}, "small.png");
@@ -117,7 +159,7 @@ TEST_F(ReadCommand, ReportsEachFileWithoutACodeAndStillPrintsTheOthers)
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("kvikods-cli: " + path("bomb.png") +
-                           ": Attēls ir pārāk liels: tajā ir vairāk nekā 64 megapikseļi.\n"),
+                           ": Neizdevās atvērt attēlu: Attēls ir pārāk liels: tajā ir vairāk nekā 64 megapikseļi.\n"),
               std::string::npos)
         << run.err;
 }

@@ -201,6 +201,17 @@ const PayloadRow PHONE_ROWS[] = {
          s.currentPhoneMode = PhoneMode::sms;
          s.phoneNumber = "112";
      }},
+    // As iOS writes it.
+    {"SmsAmpersandBody", "sms:+37120000000&body=Hi", QRKind::telSms,
+     [](FormState& s) {
+         s.currentPhoneMode = PhoneMode::sms;
+         s.phoneNumber = "+37120000000";
+         s.smsBody = "Hi";
+     }},
+    {"SmsAmpersandOtherParameterIsText", "sms:1&subject=x"},
+    {"SmsAmpersandThenQuestionIsText", "sms:1&x?body=y"},
+    // Rebuilt as sms:, the "&" would start the body.
+    {"SmsToAmpersandInNumberIsText", "SMSTO:1&2:x"},
     // "+" is a space to some phones and a plus to others.
     {"SmsPlusInBodyIsText", "sms:1?body=a+b"},
     {"SmsRawSpaceIsText", "sms:1?body=a b"},
@@ -258,7 +269,7 @@ const PayloadRow CONTACT_ROWS[] = {
          s.vEmail = "anna@koks.lv";
      }},
     {"VCard21",
-     "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Ozols;Jānis\r\nFN:Jānis Ozols\r\nTEL;CELL;PREF:+37120000000\r\n"
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Ozols;Jānis\r\nFN:Jānis Ozols\r\nTEL;CELL:+37120000000\r\n"
      "EMAIL;INTERNET:j@o.lv\r\nORG:SIA Koks, filiāle\r\nEND:VCARD",
      QRKind::contact,
      [](FormState& s) {
@@ -279,7 +290,7 @@ const PayloadRow CONTACT_ROWS[] = {
      }},
     {"VCard40",
      "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Anna Bērziņa\r\nN:Bērziņa;Anna;;;\r\n"
-     "TEL;VALUE=uri;TYPE=\"cell,voice\":tel:+37120000000\r\nEMAIL;PREF=1:anna@koks.lv\r\n"
+     "TEL;TYPE=\"cell\":+37120000000\r\nEMAIL;PREF=1:anna@koks.lv\r\n"
      "URL:https://koks.lv\r\nEND:VCARD",
      QRKind::contact,
      [](FormState& s) {
@@ -315,7 +326,21 @@ const PayloadRow CONTACT_ROWS[] = {
     {"WithNoteIsText", card("N:Ozols;Jānis;;;\r\nNOTE:Zvanīt vakarā\r\n")},
     {"WithPhotoIsText", card("N:Ozols;Jānis;;;\r\nPHOTO;VALUE=uri:https://o.lv/p.jpg\r\n")},
     {"SecondPhoneIsText", card("N:Ozols;Jānis;;;\r\nTEL:1\r\nTEL:2\r\n")},
+    {"MobilePhone", card("N:Ozols;Jānis;;;\r\nTEL;TYPE=cell:1\r\n"), QRKind::contact,
+     [](FormState& s) {
+         s.vFirstName = "Jānis";
+         s.vLastName = "Ozols";
+         s.vPhone = "1";
+     }},
+    // The builder writes every number as a mobile one: any other kind of
+    // number, a preference or a URI would change in the rebuilt card.
+    {"VoicePhoneIsText", card("N:Ozols;Jānis;;;\r\nTEL;TYPE=VOICE:1\r\n")},
     {"WorkPhoneIsText", card("N:Ozols;Jānis;;;\r\nTEL;TYPE=WORK:1\r\n")},
+    {"MobileAndVoicePhoneIsText", card("N:Ozols;Jānis;;;\r\nTEL;TYPE=\"cell,voice\":1\r\n")},
+    {"PreferredPhoneIsText", card("N:Ozols;Jānis;;;\r\nTEL;PREF=1:1\r\n")},
+    {"PreferredPhone21IsText", "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Ozols;Jānis\r\nTEL;CELL;PREF:1\r\nEND:VCARD"},
+    {"PhoneUriIsText", "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Ozols;Jānis;;;\r\nTEL;VALUE=uri:tel:+37120000000\r\nEND:VCARD"},
+    {"PhoneCharsetIsText", card("N:Ozols;Jānis;;;\r\nTEL;CHARSET=UTF-8:1\r\n")},
     {"HomeEmailIsText", card("N:Ozols;Jānis;;;\r\nEMAIL;TYPE=HOME:j@o.lv\r\n")},
     {"MiddleNameIsText", card("N:Ozols;Jānis;Pēteris;;\r\n")},
     {"HonorificIsText", card("N:Ozols;Jānis;;Dr.;\r\n")},

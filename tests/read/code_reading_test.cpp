@@ -10,6 +10,7 @@
 #include <QTransform>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 
 namespace kvikods {
@@ -199,6 +200,92 @@ TEST(NoCode, AnImageWithoutACodeGivesNothing)
     painter.end();
     EXPECT_TRUE(readCodesFromImage(picture).empty());
     EXPECT_TRUE(readCodesFromImage(QImage()).empty());
+}
+
+QString fixture(const char* name) { return QStringLiteral(KVIKODS_READ_FIXTURES "/") + QString::fromUtf8(name); }
+
+TEST(HostileImages, AJpegThatTrippedTheDecodersAssertionReadsAsNoCode)
+{
+    // zxing-cpp's pure-symbol detector asserted on this image and aborted.
+    const auto read = readCodesFromFile(fixture("zxing-pure-assert.jpg"));
+    ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
+    EXPECT_EQ(std::get<ReadFailure>(read).kind, ReadFailure::Kind::noCode);
+}
+
+struct OtherMakersCode {
+    const char* file;
+    std::string text;
+};
+
+void PrintTo(const OtherMakersCode& code, std::ostream* out) { *out << code.file; }
+
+class OtherMakersCodeTest : public ::testing::TestWithParam<OtherMakersCode> {};
+
+// Codes that qrencode and zint made (see fixtures/make-fixtures): mirrored,
+// and faint grey on grey. zbarimg reads every one but the light-on-dark one;
+// we must read them all.
+TEST_P(OtherMakersCodeTest, ReadsTheTextExactly)
+{
+    const std::vector<FoundCode> codes = codesOf(readCodesFromFile(fixture(GetParam().file)));
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0].payload, GetParam().text);
+    EXPECT_EQ(codes[0].text, GetParam().text);
+}
+
+std::string repeated(const std::string& part, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+const std::string URL = "https://example.com/kvikods";
+const std::string CAFE_WIFI = "WIFI:T:WPA;S:Kafejnīca;P:slepena;;";
+const std::string OFFICE_WIFI = "WIFI:T:WPA;S:Birojs;P:parole-2027;;";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, OtherMakersCodeTest,
+    ::testing::Values(
+        OtherMakersCode{"mirrored-qrencode-M-1.png", URL}, OtherMakersCode{"mirrored-qrencode-Q-2.png", URL},
+        OtherMakersCode{"mirrored-qrencode-M-3.png", CAFE_WIFI}, OtherMakersCode{"mirrored-qrencode-H-4.png", CAFE_WIFI},
+        OtherMakersCode{"mirrored-qrencode-L-5.png",
+                        repeated("Long mirrored payload for a larger version ABCDEFGHIJ ", 20)},
+        OtherMakersCode{"mirrored-zint-L-1.png", URL}, OtherMakersCode{"mirrored-zint-Q-2.png", URL},
+        OtherMakersCode{"mirrored-zint-L-3.png", repeated("Mirror test 0123456789 ", 12)},
+        OtherMakersCode{"mirrored-zint-M-4.png", repeated("Mirror test 0123456789 ", 12)},
+        OtherMakersCode{"mirrored-zint-M-5.png", repeated("Long mirrored payload for a larger version ABCDEFGHIJ ", 20)},
+        OtherMakersCode{"grey-100-125.png", URL}, OtherMakersCode{"grey-140-170.png", OFFICE_WIFI},
+        OtherMakersCode{"grey-60-95.png", "Tālrunis +37120000000"},
+        OtherMakersCode{"grey-180-225.png", "MATMSG:TO:anna@example.lv;SUB:Sveiki;BODY:Tiksimies;;"},
+        OtherMakersCode{"grey-150-190.png", "https://kvikods.example/lv/palidziba?lapa=3"},
+        OtherMakersCode{"grey-90-125.jpg", "geo:56.9496,24.1052"},
+        OtherMakersCode{"grey-155-115.png", OFFICE_WIFI}),
+    [](const ::testing::TestParamInfo<OtherMakersCode>& info) {
+        std::string name = info.param.file;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return name;
+    });
+
+TEST(OtherCharacterSets, TextThatIsNotUtf8KeepsItsBytesAndIsDecodedAsThePhoneShowsIt)
+{
+    const struct {
+        const char* file;
+        std::string payload;
+        std::string text;
+    } cases[] = {
+        {"text-latin1.png", "Caf\xe9", "Café"},
+        {"text-eci15.png", "B\xe7rzi\xf2\xf0 J\xe2nis", "Bērziņš Jānis"},
+        {"text-kanji.png", "\x8a\xbf\x8e\x9a\x83\x65\x83\x58\x83\x67", "漢字テスト"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::vector<FoundCode> codes = codesOf(readCodesFromFile(fixture(c.file)));
+        ASSERT_EQ(codes.size(), 1u);
+        EXPECT_EQ(codes[0].payload, c.payload);
+        EXPECT_EQ(codes[0].text, c.text);
+    }
 }
 
 } // namespace

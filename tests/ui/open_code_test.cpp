@@ -333,6 +333,18 @@ TEST_F(OpenCodeTest, OnlyTheNewestOfTwoReadsFillsTheForm)
     EXPECT_EQ(view.formState().correctionLevel, Correction::H);
 }
 
+TEST_F(OpenCodeTest, TextInAnotherCharacterSetOpensAsThePhoneShowsIt)
+{
+    // zint's ISO-8859-13 (ECI 15) code: the form holds the decoded words, and
+    // the new code says them in UTF-8.
+    view.openImage(ImageFile{QStringLiteral(KVIKODS_READ_FIXTURES "/text-eci15.png")});
+    waitForRead();
+    EXPECT_EQ(view.formState().currentKind, QRKind::text);
+    EXPECT_EQ(view.formState().plainText, "Bērziņš Jānis");
+    expectGenerated();
+    EXPECT_EQ(view.formState().lastPayloadPreview, "Bērziņš Jānis");
+}
+
 TEST(OpenCodeLifetime, AReadThatOutlivesItsWindowIsDropped)
 {
     FakeDesktopServices desktop;

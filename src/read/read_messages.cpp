@@ -1,0 +1,16 @@
+#include "read_messages.h"
+
+namespace kvikods {
+
+ReadFailureText readFailureText(const ReadFailure& failure)
+{
+    switch (failure.kind) {
+    case ReadFailure::Kind::noCode: return {{}, NO_CODE_MESSAGE};
+    case ReadFailure::Kind::tooLarge: return {OPEN_FAILED_TITLE, TOO_LARGE_MESSAGE};
+    case ReadFailure::Kind::cannotOpen:
+    case ReadFailure::Kind::notAnImage: break;
+    }
+    return {OPEN_FAILED_TITLE, failure.systemMessage.empty() ? std::string(DAMAGED_MESSAGE) : failure.systemMessage};
+}
+
+} // namespace kvikods

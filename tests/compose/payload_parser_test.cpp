@@ -1,4 +1,4 @@
-#include "compose/kind_fields.h"
+#include "same_kind_fields.h"
 #include "compose/payload.h"
 #include "compose/payload_parser.h"
 

@@ -16,9 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <string_view>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -108,6 +109,13 @@ public:
     {
         if (ours != zxing) text_ += std::string("  ") + what + ": ours [" + ours + "], ZXing [" + zxing + "]\n";
     }
+    // The same number, as Java's double reads it.
+    void expectSameNumber(const char* what, const std::string& ours, const std::string& zxing)
+    {
+        const std::optional<double> mine = number(ours);
+        const std::optional<double> theirs = number(zxing);
+        if (!mine || !theirs || *mine != *theirs) expect(what, ours, zxing);
+    }
     // A vCard or MECARD value: ZXing trims each one, and so does a phone
     // showing the code we would make again.
     void expectCardValue(const char* what, const std::string& ours, const std::string& zxing, bool bareQuotedPrintable)
@@ -158,18 +166,13 @@ std::string differences(const std::string& payload, const FormState& form, const
             for (const std::string& via : all(zxing, "via")) d.expect("via", "", via);
         }
         break;
-    case QRKind::geo: {
+    case QRKind::geo:
         d.expect("type", "GEO", zxing.type);
-        const std::optional<double> lat = number(form.latitude);
-        const std::optional<double> lon = number(form.longitude);
-        d.expect("latitude", lat ? std::to_string(*lat) : form.latitude,
-                 number(one(zxing, "latitude")) ? std::to_string(*number(one(zxing, "latitude"))) : "?");
-        d.expect("longitude", lon ? std::to_string(*lon) : form.longitude,
-                 number(one(zxing, "longitude")) ? std::to_string(*number(one(zxing, "longitude"))) : "?");
+        d.expectSameNumber("latitude", form.latitude, one(zxing, "latitude"));
+        d.expectSameNumber("longitude", form.longitude, one(zxing, "longitude"));
         d.expect("altitude", "0.0", one(zxing, "altitude"));
         d.expectNone(zxing, {"query"});
         break;
-    }
     case QRKind::contact: {
         d.expect("type", "ADDRESSBOOK", zxing.type);
         const bool bare = hasBareQuotedPrintable(payload);

@@ -2,7 +2,7 @@
 // the parser must return, keep every field outside the kind it fills, and
 // either open the payload as its exact text or give a form whose code means
 // the same, that is, opens in the same form again.
-#include "compose/kind_fields.h"
+#include "same_kind_fields.h"
 #include "compose/payload.h"
 #include "compose/payload_parser.h"
 #include "compose/text_classes.h"

@@ -4,6 +4,7 @@
 // old one, each time the window comes back from being minimised or hidden.
 
 #include "menu_command.h"
+#include "text_field_keys.h"
 
 #include <QObject>
 #include <QPointer>
@@ -31,6 +32,8 @@ private:
     ContentView* mainView() const;
 
     QPointer<QMainWindow> window_;
+    // The menu's Ctrl+Backspace must not take the word deletion from text fields.
+    TextFieldKeys textFieldKeys_;
     // Set while the window is minimised or hidden, so that its return
     // rebuilds the menu once even when the platform reports it twice.
     bool windowAway_ = false;

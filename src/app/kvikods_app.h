@@ -1,10 +1,12 @@
 #pragma once
-// The application: Latvian texts for Qt's own dialogs and menus, the names and
-// icon, the one main window (the main view in a fixed frame, centred, with the
-// window sizer behind it) and the delegate that gives it its menu.
+// The application: settings kept for this run only, Latvian texts for Qt's
+// own dialogs and menus, the names and icon, the one main window (the main
+// view in a fixed frame, centred, with the window sizer behind it) and the
+// delegate that gives it its menu.
 // Needs a QApplication; make it before any widget exists.
 
 #include "latvian_locale.h"
+#include "run_only_settings.h"
 
 #include <memory>
 
@@ -29,6 +31,8 @@ public:
     QMainWindow& mainWindow() { return *window_; }
 
 private:
+    // First, so that it is in place before any dialog and goes after them all.
+    RunOnlySettings settings_;
     LatvianLocale latvian_;
     // The main view's dialogs, clipboard and printing; outlives the window.
     std::unique_ptr<DesktopServices> desktop_;

@@ -15,6 +15,9 @@ struct MenuRow {
     const char* title;
     std::optional<MenuCommand> command;
     QKeySequence shortcut;
+    // False for an item this desktop has nothing to do for: it is shown
+    // disabled, so it does not look like it worked.
+    bool available = true;
 };
 
 const MenuRow SEPARATOR{"", std::nullopt, {}};
@@ -25,7 +28,8 @@ const MenuRow APPLICATION_ROWS[] = {
     {"Atvērt attēlu ar QR…", MenuCommand::openImage, QKeySequence(Qt::CTRL | Qt::Key_O)},
     SEPARATOR,
     {"Slēpt", MenuCommand::hide, QKeySequence(Qt::CTRL | Qt::Key_H)},
-    {"Slēpt citus", MenuCommand::hideOthers, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H)},
+    // Other programs' windows are the desktop's to hide, not ours.
+    {"Slēpt citus", MenuCommand::hideOthers, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H), false},
     {"Rādīt visus", MenuCommand::showAll, {}},
     SEPARATOR,
     {"Aizvērt", MenuCommand::quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
@@ -56,6 +60,7 @@ QMenu* buildMenu(const QString& title, const MenuRow (&rows)[N],
         }
         QAction* action = menu->addAction(QString::fromUtf8(row.title));
         action->setShortcut(row.shortcut);
+        action->setEnabled(row.available);
         // As on macOS, the keys work in every window of the application.
         action->setShortcutContext(Qt::ApplicationShortcut);
         QObject::connect(action, &QAction::triggered, menu,

@@ -56,10 +56,9 @@ int reportCsvError(std::string_view csvPath, std::size_t line, std::string_view 
 std::string summaryLine(std::size_t written, std::size_t failed, std::string_view folder, double seconds)
 {
     std::string text = "mapē „" + std::string(folder) + "” ";
-    text += written % 10 == 1 && written % 100 != 11 ? "ierakstīts " : "ierakstīti ";
-    text += countOf(written, "fails", "faili", "failu");
+    text += countOf(written, {"ierakstīts # fails", "ierakstīts # failu", "ierakstīti # faili"});
     if (failed > 0) {
-        text += ", " + countOf(failed, "rinda", "rindas", "rindu") + " neizdevās";
+        text += ", " + countOf(failed, {"# rinda neizdevās", "# rindu neizdevās", "# rindas neizdevās"});
     }
     return text + " (" + secondsText(seconds) + ")";
 }

@@ -29,10 +29,12 @@ std::string duration(double seconds)
 
 } // namespace
 
-std::string countOf(std::size_t count, const char* one, const char* other, const char* zero)
+std::string countOf(std::size_t count, const CountedForms& forms)
 {
-    const char* noun = count % 10 == 1 && count % 100 != 11 ? one : count == 0 ? zero : other;
-    return groupedNumber(count) + " " + noun;
+    std::string text = formFor(count, forms);
+    const std::size_t at = text.find('#');
+    if (at != std::string::npos) text.replace(at, 1, groupedNumber(count));
+    return text;
 }
 
 std::string groupedNumber(std::size_t value)
@@ -46,7 +48,7 @@ std::string groupedNumber(std::size_t value)
 
 std::string progressText(std::size_t done, std::size_t total, double secondsSoFar)
 {
-    std::string text = groupedNumber(done) + " / " + groupedNumber(total) + " rindas";
+    std::string text = groupedNumber(done) + " / " + countOf(total, {"# rinda", "# rindu", "# rindas"});
     if (secondsSoFar > 0 && done > 0) {
         const double rate = static_cast<double>(done) / secondsSoFar;
         text += " · " + groupedNumber(static_cast<std::size_t>(rate)) + " rindas/s";

@@ -2,6 +2,8 @@
 // The batch's progress line on standard error — rows done of all, rate and
 // time left — redrawn in place at most ten times a second, and the summary.
 
+#include "compose/latvian_plural.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -12,14 +14,16 @@
 
 namespace kvikods::cli {
 
-// "1 fails", "2 faili", "11 failu"… in Latvian number agreement:
-// one/other/zero forms of a noun, as in "rinda"/"rindas"/"rindu".
-std::string countOf(std::size_t count, const char* one, const char* other, const char* zero);
+// The form of the phrase that agrees with `count`, with its "#" replaced by
+// the grouped number: {"# rinda", "# rindu", "# rindas"} gives "1 rinda",
+// "11 rindu", "12 345 rindas".
+std::string countOf(std::size_t count, const CountedForms& forms);
 
 // "12 345": Latvian thousands are set apart by a space.
 std::string groupedNumber(std::size_t value);
 
-// One line: "12 345 / 1 000 000 rindas · 4 321 rindas/s · atlikušas 3 min 48 s".
+// One line: "12 345 / 1 000 000 rindu · 4 321 rindas/s · atlikušas 3 min 48 s",
+// the rows agreeing with the total.
 std::string progressText(std::size_t done, std::size_t total, double secondsSoFar);
 
 class ProgressLine {

@@ -15,7 +15,8 @@ namespace kvikods {
 struct FormState {
     // Result: the message of the error line; absent means no error line.
     std::optional<std::string> errorText;
-    // Pixels per QR module in the raster image. Not editable.
+    // Pixels per QR module in the raster image. Not editable. The writers
+    // read MODULE_PIXELS itself; this is the same number, as the form's record.
     static constexpr double qrScale = MODULE_PIXELS;
     Correction correctionLevel = Correction::Q;
     QRKind currentKind = QRKind::wifi;

@@ -19,7 +19,10 @@ std::string_view rawValue(Correction level);
 std::string_view rawValue(Security security);
 std::string_view rawValue(PhoneMode mode);
 
-// The level letter handed to the QR encoder: "L", "M", "Q" or "H".
+// The level's letter as the encoder names it: "L", "M", "Q" or "H". Not on
+// the production path: qrModuleMatrix() hands libqrencode its own QRecLevel
+// for the level directly. This letter is the level's name for the encoder,
+// kept beside the picker's title that it equals.
 std::string_view coreImageValue(Correction level);
 
 template <typename E> struct EnumCases;

@@ -1,6 +1,7 @@
 #include "payload.h"
 
 #include "text_classes.h"
+#include "web_address.h"
 
 #include <string_view>
 #include <utility>
@@ -12,18 +13,6 @@ namespace {
 // "&" would start a second query parameter and "+" reads as a space to many
 // receivers, so either one left bare would change the message on the phone.
 constexpr std::string_view SMS_BODY_ALSO_ENCODED = "&+";
-
-bool startsWithHttpAnyCase(std::string_view text)
-{
-    constexpr std::string_view http = "http";
-    if (text.size() < http.size()) return false;
-    for (std::size_t i = 0; i < http.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != http[i]) return false;
-    }
-    return true;
-}
 
 PayloadResult wifiPayload(const FormState& state)
 {
@@ -41,10 +30,9 @@ PayloadResult wifiPayload(const FormState& state)
 
 PayloadResult urlPayload(const FormState& state)
 {
-    std::string address = trimWhitespaceAndNewlines(state.urlString);
+    const std::string address = trimWhitespaceAndNewlines(state.urlString);
     if (address.empty()) return ValidationMessage{"❗ Ievadi URL."};
-    if (startsWithHttpAnyCase(address)) return Payload{std::move(address)};
-    return Payload{"https://" + address};
+    return Payload{withWebScheme(address)};
 }
 
 PayloadResult textPayload(const FormState& state)

@@ -1,5 +1,6 @@
 #include "qt_desktop_services.h"
 
+#include "dialog_parent.h"
 #include "image_printing.h"
 #include "open_dialog.h"
 #include "save_dialog.h"
@@ -49,19 +50,19 @@ void runFileDialog(std::unique_ptr<QFileDialog> dialog, QWidget* parent,
 void QtDesktopServices::chooseSaveLocation(const SaveRequest& request,
                                            std::function<void(std::optional<QString>)> done)
 {
-    QWidget* parent = saveDialogParent();
+    QWidget* parent = dialogParent();
     runFileDialog(makeSaveDialog(request, parent), parent, std::move(done));
 }
 
 void QtDesktopServices::chooseImageToOpen(std::function<void(std::optional<QString>)> done)
 {
-    QWidget* parent = saveDialogParent();
+    QWidget* parent = dialogParent();
     runFileDialog(makeOpenImageDialog(parent), parent, std::move(done));
 }
 
 void QtDesktopServices::showAlert(const QString& title, const QString& message)
 {
-    QMessageBox alert(QMessageBox::Warning, title, title, QMessageBox::NoButton, saveDialogParent());
+    QMessageBox alert(QMessageBox::Warning, title, title, QMessageBox::NoButton, dialogParent());
     alert.setInformativeText(message);
     alert.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     alert.exec();
@@ -89,7 +90,7 @@ const QMimeData* QtDesktopServices::clipboardContents()
 void QtDesktopServices::printImage(const QImage& image)
 {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, saveDialogParent());
+    QPrintDialog dialog(&printer, dialogParent());
     if (dialog.exec() == QDialog::Accepted) {
         paintImageOnPage(printer, image);
     }

@@ -2,24 +2,7 @@
 
 #include "file_list_details.h"
 
-#include <QApplication>
-#include <QWidget>
-
 namespace kvikods {
-
-QWidget* saveDialogParent()
-{
-    if (QWidget* active = QApplication::activeWindow()) {
-        return active;
-    }
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->isWindow() && window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
 
 std::unique_ptr<QFileDialog> makeSaveDialog(const SaveRequest& request, QWidget* parent)
 {

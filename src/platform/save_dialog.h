@@ -1,5 +1,5 @@
 #pragma once
-// How the save dialog is set up and which window it belongs to.
+// How the save dialog is set up.
 
 #include "desktop_services.h"
 
@@ -7,9 +7,6 @@
 #include <memory>
 
 namespace kvikods {
-
-// The active window; else the first visible top-level window; else none.
-QWidget* saveDialogParent();
 
 // A save dialog for `request`: window-modal on `parent`, application-modal
 // without one. A "/" in the offered name would read as a folder, so it is

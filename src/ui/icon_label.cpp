@@ -6,19 +6,22 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QSpacerItem>
 
 namespace kvikods {
 
 IconLabel::IconLabel(const QString& symbol, const QString& title, const QFont& font, QWidget* parent)
-    : QWidget(parent), symbol_(symbol), icon_(new QLabel(this)), text_(new QLabel(title, this))
+    : QWidget(parent), symbol_(symbol), text_(new QLabel(title, this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(iconTitleGap(font));
     text_->setFont(font);
     text_->setTextFormat(Qt::PlainText);
-    icon_->setFont(font);
-    layout->addWidget(icon_);
+    const int extent = iconExtent(font);
+    iconSpace_ = new QSpacerItem(extent, extent, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addSpacerItem(iconSpace_);
     layout->addWidget(text_);
     layout->addStretch(1);
     setAccessibleName(title);
@@ -37,7 +40,18 @@ void IconLabel::renderIcon()
 {
     const QColor colour = colour_.isValid() ? colour_ : primaryColour(palette());
     const int extent = iconExtent(text_->font());
-    icon_->setPixmap(tintedSymbolIcon(symbol_, colour).pixmap(QSize(extent, extent), devicePixelRatioF()));
+    icon_ = tintedSymbolIcon(symbol_, colour).pixmap(QSize(extent, extent), devicePixelRatioF());
+    update();
+}
+
+void IconLabel::paintEvent(QPaintEvent*)
+{
+    if (icon_.isNull()) return;
+    // Where a label holding the pixmap would draw it: left, centred in height.
+    const QRect space = iconSpace_->geometry();
+    const QSize size = icon_.deviceIndependentSize().toSize();
+    QPainter painter(this);
+    painter.drawPixmap(QPoint(space.left(), space.top() + (space.height() - size.height()) / 2), icon_);
 }
 
 } // namespace kvikods

@@ -1,12 +1,15 @@
 #pragma once
 // A label made of a symbol icon and a title, the icon as tall as a line of the
-// title's font.
+// title's font. The icon is decoration: it is painted, not a child widget, so
+// assistive technology meets the title alone.
 
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
+class QSpacerItem;
 
 namespace kvikods {
 
@@ -19,12 +22,16 @@ public:
     // Draws the icon in `colour`; until then it is drawn in the text colour.
     void setIconColour(const QColor& colour);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void renderIcon();
 
     QString symbol_;
     QColor colour_;
-    QLabel* icon_;
+    QPixmap icon_;
+    QSpacerItem* iconSpace_;
     QLabel* text_;
 };
 

@@ -1,6 +1,7 @@
 #include "input_rules.h"
 
 #include "compose/typed_text.h"
+#include "compose/web_address.h"
 #include "text_convert.h"
 
 namespace kvikods {
@@ -28,11 +29,11 @@ RewrittenText digitsRule(const QString& text, int cursor)
 
 RewrittenText webAddressSubmitRule(const QString& text, int cursor)
 {
-    if (text.toLower().startsWith(QLatin1String("http"))) {
+    if (hasWebScheme(toUtf8(text))) {
         return {text, cursor};
     }
-    const QString prefix = QStringLiteral("https://");
-    return {prefix + text, cursor + static_cast<int>(prefix.size())};
+    const QString scheme = toQString(std::string(DEFAULT_WEB_SCHEME));
+    return {scheme + text, cursor + static_cast<int>(scheme.size())};
 }
 
 } // namespace kvikods

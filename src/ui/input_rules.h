@@ -17,8 +17,9 @@ RewrittenText decimalCommaRule(const QString& text, int cursor);
 // Caption font size: only the characters 0-9 stay, in order.
 RewrittenText digitsRule(const QString& text, int cursor);
 
-// Return in the web-address field: "https://" goes in front unless the text
-// already begins with "http" in any letter case. Nothing is trimmed.
+// Return in the web-address field: the payload's own scheme rule
+// (withWebScheme) applied as typed, so the field shows what the code will
+// carry. Nothing is trimmed.
 RewrittenText webAddressSubmitRule(const QString& text, int cursor);
 
 } // namespace kvikods

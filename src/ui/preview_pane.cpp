@@ -7,11 +7,14 @@
 #include "icons.h"
 #include "palette_follower.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -48,32 +51,74 @@ void paintSecondary(QLabel* label)
                       [](const QPalette& inherited) { return namedColour(NamedColour::secondary, inherited); });
 }
 
-QWidget* buildPlaceholder(QWidget* parent)
+// The empty box's content: a large qrcode symbol over a line of text. The
+// symbol is decoration, painted rather than a child widget, so assistive
+// technology meets the text alone.
+class Placeholder final : public QWidget {
+public:
+    explicit Placeholder(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("previewPlaceholder"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setSpacing(PLACEHOLDER_SPACING);
+        layout->setAlignment(Qt::AlignCenter);
+        iconSpace_ = new QSpacerItem(PLACEHOLDER_ICON_SIZE, PLACEHOLDER_ICON_SIZE, QSizePolicy::Fixed,
+                                     QSizePolicy::Fixed);
+        layout->addSpacerItem(iconSpace_);
+
+        auto* text = new QLabel(QStringLiteral("QR vēl nav ģenerēts"), this);
+        text->setObjectName(QStringLiteral("previewPlaceholderText"));
+        text->setTextFormat(Qt::PlainText);
+        text->setAlignment(Qt::AlignCenter);
+        paintSecondary(text);
+        layout->addWidget(text, 0, Qt::AlignHCenter);
+
+        followPalette(this, [this] {
+            const QColor colour = namedColour(NamedColour::secondary, palette());
+            icon_ = tintedSymbolIcon(QStringLiteral("qrcode"), colour)
+                        .pixmap(QSize(PLACEHOLDER_ICON_SIZE, PLACEHOLDER_ICON_SIZE), devicePixelRatioF());
+            update();
+        });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (icon_.isNull()) return;
+        // Centred in its row, where a label holding it would draw it.
+        const QRect space = iconSpace_->geometry();
+        const QSize size = icon_.deviceIndependentSize().toSize();
+        QPainter painter(this);
+        painter.drawPixmap(QPoint(space.left() + (space.width() - size.width()) / 2,
+                                  space.top() + (space.height() - size.height()) / 2),
+                           icon_);
+    }
+
+private:
+    QSpacerItem* iconSpace_;
+    QPixmap icon_;
+};
+
+QWidget* buildPlaceholder(QWidget* parent) { return new Placeholder(parent); }
+
+// A plain widget is a filler to assistive technology, which screen readers
+// pass over; the code is a picture. Without Q_OBJECT the view is known to Qt
+// only as a QWidget.
+QAccessibleInterface* pictureInterface(const QString&, QObject* object)
 {
-    auto* placeholder = new QWidget(parent);
-    placeholder->setObjectName(QStringLiteral("previewPlaceholder"));
-    auto* layout = new QVBoxLayout(placeholder);
-    layout->setSpacing(PLACEHOLDER_SPACING);
-    layout->setAlignment(Qt::AlignCenter);
+    if (auto* view = dynamic_cast<QrImageView*>(object)) {
+        return new QAccessibleWidget(view, QAccessible::Graphic);
+    }
+    return nullptr;
+}
 
-    auto* icon = new QLabel(placeholder);
-    icon->setObjectName(QStringLiteral("previewPlaceholderIcon"));
-    icon->setAlignment(Qt::AlignCenter);
-    followPalette(icon, [icon] {
-        const QColor colour = namedColour(NamedColour::secondary, icon->palette());
-        icon->setPixmap(tintedSymbolIcon(QStringLiteral("qrcode"), colour)
-                            .pixmap(QSize(PLACEHOLDER_ICON_SIZE, PLACEHOLDER_ICON_SIZE), icon->devicePixelRatioF()));
-    });
-
-    auto* text = new QLabel(QStringLiteral("QR vēl nav ģenerēts"), placeholder);
-    text->setObjectName(QStringLiteral("previewPlaceholderText"));
-    text->setTextFormat(Qt::PlainText);
-    text->setAlignment(Qt::AlignCenter);
-    paintSecondary(text);
-
-    layout->addWidget(icon, 0, Qt::AlignHCenter);
-    layout->addWidget(text, 0, Qt::AlignHCenter);
-    return placeholder;
+void describeAsPicture()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureInterface);
+        return true;
+    }();
+    (void)installed;
 }
 
 } // namespace
@@ -81,6 +126,7 @@ QWidget* buildPlaceholder(QWidget* parent)
 QrImageView::QrImageView(std::function<void()> onDragStart, QWidget* parent)
     : QWidget(parent), onDragStart_(std::move(onDragStart))
 {
+    describeAsPicture();
 }
 
 void QrImageView::setImage(const std::optional<QImage>& image)

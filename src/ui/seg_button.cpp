@@ -4,6 +4,8 @@
 #include "icon_defaults.h"
 #include "icons.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,10 +14,63 @@
 
 namespace kvikods {
 
+namespace {
+
+// A screen reader learns which segment is chosen from the checked state. The
+// button itself stays uncheckable, so a press never flips it: pressing runs
+// the action, and the caller's redraw sets the selection.
+class SegButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit SegButtonAccessible(SegButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isSelected();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction()) {
+            button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    SegButton* button() const { return static_cast<SegButton*>(widget()); }
+};
+
+// Without Q_OBJECT the class is known to Qt only as a QAbstractButton.
+QAccessibleInterface* segButtonInterface(const QString&, QObject* object)
+{
+    if (auto* button = dynamic_cast<SegButton*>(object)) {
+        return new SegButtonAccessible(button);
+    }
+    return nullptr;
+}
+
+void describeSegButtonsToAssistiveTechnology()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(segButtonInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
 SegButton::SegButton(const QString& title, const QString& systemImage, bool isSelected,
                      std::function<void()> action, std::optional<QColor> iconColor, QWidget* parent)
     : QAbstractButton(parent), systemImage_(systemImage), iconColor_(std::move(iconColor)), selected_(isSelected)
 {
+    describeSegButtonsToAssistiveTechnology();
     setText(title);
     setAccessibleName(title);
     // Tab reaches it; a click does not move the focus ring onto it.
@@ -31,6 +86,10 @@ void SegButton::setSelected(bool selected)
     if (selected_ != selected) {
         selected_ = selected;
         update();
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

@@ -3,6 +3,7 @@
 // outlined box, tinted in the accent colour while selected. The whole box is
 // the click target. The caller owns the selection: the button only runs its
 // action, and the caller sets `selected` again when it redraws.
+// Assistive technology sees a checkable button, checked while selected.
 
 #include "focus_ring.h"
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
@@ -208,6 +209,48 @@ INSTANTIATE_TEST_SUITE_P(Menus, EditShortcutTest,
                          [](const ::testing::TestParamInfo<MenuHistory>& info) {
                              return info.param.name;
                          });
+
+// Ctrl+Backspace is also "Dzēst", a key of the whole application, yet inside
+// an editable field it deletes the word before the cursor, as on any Linux
+// desktop. A read-only field has no word to delete, and the menu keeps the key.
+struct WordDeleteCase {
+    const char* name;
+    Field field;
+    const char* expectedText;
+    bool menuTakesKey;
+    friend void PrintTo(const WordDeleteCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WordDeleteTest : public ::testing::TestWithParam<WordDeleteCase> {};
+
+TEST_P(WordDeleteTest, CtrlBackspaceInAField)
+{
+    const WordDeleteCase& c = GetParam();
+    QMainWindow window;
+    AppDelegate delegate(window);
+    delegate.applicationDidFinishLaunching();
+    QWidget* field = makeField(c.field, QStringLiteral("Brīvības iela"), -1);
+    window.setCentralWidget(field);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QAction* deleteItem = menuItem(window, QStringLiteral("Dzēst"));
+    ASSERT_NE(deleteItem, nullptr);
+    const QSignalSpy menuRan(deleteItem, &QAction::triggered);
+
+    QTest::keyClick(field, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(textOf(field), QString::fromUtf8(c.expectedText));
+    EXPECT_EQ(menuRan.count(), c.menuTakesKey ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, WordDeleteTest,
+    ::testing::Values(WordDeleteCase{"Line", Field::line, "Brīvības ", false},
+                      WordDeleteCase{"Rich", Field::rich, "Brīvības ", false},
+                      WordDeleteCase{"Plain", Field::plain, "Brīvības ", false},
+                      WordDeleteCase{"ReadOnlyLine", Field::readOnlyLine, "Brīvības iela", true}),
+    [](const ::testing::TestParamInfo<WordDeleteCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace kvikods

@@ -3,6 +3,7 @@
 
 #include "app/latvian_locale.h"
 #include "app/main_menu.h"
+#include "app/text_field_keys.h"
 #include "platform/open_dialog.h"
 #include "platform/qt_desktop_services.h"
 #include "platform/save_dialog.h"
@@ -300,24 +301,35 @@ struct TextField {
     friend void PrintTo(const TextField& field, std::ostream* out) { *out << field.name; }
 };
 
-class ContextMenu : public LatvianDialogs, public ::testing::WithParamInterface<TextField> {};
+class ContextMenu : public LatvianDialogs, public ::testing::WithParamInterface<TextField> {
+protected:
+    TextFieldKeys keys;
+};
 
 // The Edit menu item that does what a context-menu item does, told apart by
-// its key. Delete has no key there; it is the item after Paste.
-const std::vector<std::pair<QKeySequence::StandardKey, QString>> EDIT_ITEM_FOR_KEY = {
-    {QKeySequence::Undo, "Atsaukt"},  {QKeySequence::Redo, "Atcelt atsaukšanu"},
-    {QKeySequence::Cut, "Izgriezt"},  {QKeySequence::Copy, "Kopēt"},
-    {QKeySequence::Paste, "Ielīmēt"}, {QKeySequence::UnknownKey, "Dzēst"},
-    {QKeySequence::SelectAll, "Iezīmēt visu"},
-};
+// the Edit menu's key, which the context menu shows too: Redo is Ctrl+Shift+Z
+// there, not Ctrl+Y. Delete has no key there; it is the item after Paste.
+// Made once the application exists: a platform's keys are known only then.
+std::vector<std::pair<QKeySequence, QString>> editItemForKey()
+{
+    return {
+        {QKeySequence::Undo, "Atsaukt"},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "Atcelt atsaukšanu"},
+        {QKeySequence::Cut, "Izgriezt"},
+        {QKeySequence::Copy, "Kopēt"},
+        {QKeySequence::Paste, "Ielīmēt"},
+        {QKeySequence(), "Dzēst"},
+        {QKeySequence::SelectAll, "Iezīmēt visu"},
+    };
+}
 
 // The item's words, without the mnemonic's '&' and the key after the tab.
 QString itemWords(QString text) { return text.remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0); }
 
-QString itemWithKey(const QStringList& items, QKeySequence::StandardKey key)
+QString itemWithKey(const QStringList& items, const QKeySequence& key)
 {
-    const bool afterPaste = key == QKeySequence::UnknownKey;
-    const QString keyText = QKeySequence(afterPaste ? QKeySequence::Paste : key).toString(QKeySequence::NativeText);
+    const bool afterPaste = key.isEmpty();
+    const QString keyText = (afterPaste ? QKeySequence(QKeySequence::Paste) : key).toString(QKeySequence::NativeText);
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (items[i].section(QLatin1Char('\t'), 1) == keyText) {
             return afterPaste ? items.value(i + 1) : items[i];
@@ -339,7 +351,7 @@ TEST_P(ContextMenu, ShowsOnlyLatvianInTheEditMenusWords)
     for (const QAction* item : bar->actions().at(1)->menu()->actions()) {
         editWords << item->text();
     }
-    for (const auto& [key, words] : EDIT_ITEM_FOR_KEY) {
+    for (const auto& [key, words] : editItemForKey()) {
         SCOPED_TRACE(words.toStdString());
         ASSERT_TRUE(editWords.contains(words));
         const QString item = itemWithKey(menu.items, key);

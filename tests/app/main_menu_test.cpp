@@ -21,6 +21,7 @@ using testing::visibleAboutWindows;
 struct ExpectedItem {
     const char* title;
     QKeySequence shortcut;
+    bool enabled = true;
 };
 
 const ExpectedItem SEPARATOR{nullptr, {}};
@@ -34,7 +35,7 @@ const std::vector<ExpectedItem> APPLICATION_MENU = {
     {"Atvērt attēlu ar QR…", QKeySequence(Qt::CTRL | Qt::Key_O)},
     SEPARATOR,
     {"Slēpt", QKeySequence(Qt::CTRL | Qt::Key_H)},
-    {"Slēpt citus", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H)},
+    {"Slēpt citus", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H), false}, // nothing to do on this desktop
     {"Rādīt visus", {}},
     SEPARATOR,
     {"Aizvērt", QKeySequence(Qt::CTRL | Qt::Key_Q)},
@@ -70,6 +71,7 @@ void expectMenu(const QAction* top, const QString& title, const std::vector<Expe
         EXPECT_EQ(item->text(), QString::fromUtf8(want.title));
         EXPECT_EQ(item->shortcut(), want.shortcut) << item->shortcut().toString().toStdString();
         EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(item->isEnabled(), want.enabled);
     }
 }
 
@@ -185,9 +187,9 @@ TEST_F(MainMenuTest, ShowAllLeavesClosedWindowsClosed)
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(MainMenuTest, HideOthersChangesNothing)
+TEST_F(MainMenuTest, HideOthersKeyChangesNothing)
 {
-    trigger("Slēpt citus");
+    QTest::keyClick(&window, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isMinimized());
 }

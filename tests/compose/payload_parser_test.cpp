@@ -1,4 +1,5 @@
-#include "compose/kind_fields.h"
+#include "parser_table.h"
+#include "same_kind_fields.h"
 #include "compose/payload.h"
 #include "compose/payload_parser.h"
 
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace kvikods {
 namespace {
@@ -659,4 +661,25 @@ TEST(FormFromPayloadTest, TextKeepsTheOtherKindsFields)
 }
 
 } // namespace
+
+std::vector<std::string> parserTablePayloads()
+{
+    std::vector<std::string> payloads;
+    for (const auto& rows : {std::vector<PayloadRow>(std::begin(WIFI_ROWS), std::end(WIFI_ROWS)),
+                             std::vector<PayloadRow>(std::begin(URL_ROWS), std::end(URL_ROWS)),
+                             std::vector<PayloadRow>(std::begin(PHONE_ROWS), std::end(PHONE_ROWS)),
+                             std::vector<PayloadRow>(std::begin(GEO_ROWS), std::end(GEO_ROWS)),
+                             std::vector<PayloadRow>(std::begin(CONTACT_ROWS), std::end(CONTACT_ROWS)),
+                             std::vector<PayloadRow>(std::begin(OTHER_ROWS), std::end(OTHER_ROWS))}) {
+        for (const PayloadRow& row : rows) payloads.push_back(row.payload);
+    }
+    for (const RoundTripRow& row : ROUND_TRIP_ROWS) {
+        FormState form;
+        form.currentKind = row.kind;
+        row.fill(form);
+        if (const std::optional<std::string> payload = built(form)) payloads.push_back(*payload);
+    }
+    return payloads;
+}
+
 } // namespace kvikods

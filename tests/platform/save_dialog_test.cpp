@@ -1,3 +1,4 @@
+#include "platform/dialog_parent.h"
 #include "platform/save_dialog.h"
 
 #include <QWidget>
@@ -10,7 +11,7 @@ const SaveRequest PNG_REQUEST{"Kafejnīca_qr.png", "PNG attēls (*.png)", "png"}
 
 TEST(SaveDialog, WithoutAWindowIsApplicationModal)
 {
-    ASSERT_EQ(saveDialogParent(), nullptr);
+    ASSERT_EQ(dialogParent(), nullptr);
     const auto dialog = makeSaveDialog(PNG_REQUEST, nullptr);
     EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
@@ -22,7 +23,7 @@ TEST(SaveDialog, WithAWindowIsModalOnIt)
 {
     QWidget window;
     window.show();
-    EXPECT_EQ(saveDialogParent(), &window);
+    EXPECT_EQ(dialogParent(), &window);
     const auto dialog = makeSaveDialog(PNG_REQUEST, &window);
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     EXPECT_EQ(dialog->parentWidget(), &window);

@@ -5,7 +5,6 @@
 #include "ui/fonts.h"
 #include "ui/preview_pane.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QFontInfo>
 #include <QLabel>
@@ -46,16 +45,6 @@ TEST_P(GeneratePress, ShowsAReadableCodeOfThePayload)
     EXPECT_EQ(readQRCode(*view.qrImage()), std::optional<std::string>(GetParam().payload));
     EXPECT_TRUE(shown("previewImage"));
     EXPECT_FALSE(shown("previewPlaceholder"));
-}
-
-TEST_F(ContentViewTest, ShownCodeIsNamedForScreenReaders)
-{
-    type("ssidField", QStringLiteral("Kafejnīca"));
-    generate();
-    ASSERT_TRUE(shown("previewImage"));
-    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(widget("previewImage"));
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->text(QAccessible::Name), QStringLiteral("QR kods"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

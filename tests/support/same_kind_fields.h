@@ -1,10 +1,17 @@
-#include "kind_fields.h"
+#pragma once
+// For the parser's tests and fuzzer: two forms compared by what the code of
+// the shown kind is made from.
+
+#include "compose/form_state.h"
 
 #include <tuple>
 
 namespace kvikods {
 
-bool sameKindFields(const FormState& a, const FormState& b)
+// Both forms show the same kind and agree in every field the builder reads
+// for it: the password only when the network has one, the SMS body only in
+// SMS mode. The other kinds' fields, the caption and the results are not looked at.
+inline bool sameKindFields(const FormState& a, const FormState& b)
 {
     if (a.currentKind != b.currentKind) return false;
     switch (a.currentKind) {

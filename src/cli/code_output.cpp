@@ -32,8 +32,8 @@ CodeFile captionedPngFile(const FormState& form, const CodeResult& code)
 std::string tooLongMessage(const PayloadTooLong& tooLong, Correction level)
 {
     return std::string(CODE_FAILED_MESSAGE) + " Kodējamais teksts ir " +
-           countOf(tooLong.bytes, "baits", "baiti", "baitu") + ", bet līmenī " + std::string(rawValue(level)) +
-           " kodā ietilpst ne vairāk kā " + countOf(tooLong.mostBytes, "baits", "baiti", "baitu") + ".";
+           countOf(tooLong.bytes, {"# baits", "# baitu", "# baiti"}) + ", bet līmenī " + std::string(rawValue(level)) +
+           " kodā ietilpst ne vairāk kā " + countOf(tooLong.mostBytes, {"# baits", "# baitu", "# baiti"}) + ".";
 }
 
 std::variant<std::string, CodeFailure> payloadOf(const FormState& form)

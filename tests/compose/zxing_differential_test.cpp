@@ -102,6 +102,15 @@ bool hasBareQuotedPrintable(const std::string& payload)
     return false;
 }
 
+// Known difference: iOS writes an SMS body as "sms:NUMBER&body=TEXT". ZXing
+// keeps "&body=TEXT" in the number; we read the body, as the phone that wrote
+// it and the "?body=" code we make again both mean.
+bool isIosSmsBody(const std::string& payload, const FormState& form, const ZxingReading& zxing)
+{
+    return payload.find("&body=") != std::string::npos && one(zxing, "number") ==
+           form.phoneNumber + "&body=" + form.smsBody && one(zxing, "body").empty();
+}
+
 // Differences between the form and ZXing's reading, one per line.
 class Differences {
 public:
@@ -160,6 +169,7 @@ std::string differences(const std::string& payload, const FormState& form, const
             d.expect("number", form.phoneNumber, one(zxing, "number"));
         } else {
             d.expect("type", "SMS", zxing.type);
+            if (isIosSmsBody(payload, form, zxing)) break;
             d.expect("number", form.phoneNumber, one(zxing, "number"));
             d.expect("body", form.smsBody, one(zxing, "body"));
             d.expectNone(zxing, {"subject"});

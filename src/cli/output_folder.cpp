@@ -3,6 +3,7 @@
 #include "system_message.h"
 
 #include "files/atomic_write.h"
+#include "files/write_refusals.h"
 
 #include <atomic>
 #include <cerrno>
@@ -90,19 +91,26 @@ OutputFolder::~OutputFolder()
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<std::string> OutputFolder::write(std::string_view name, std::string_view bytes, bool replace) const
+std::optional<FolderWriteFailure> OutputFolder::write(std::string_view name, std::string_view bytes, bool replace) const
 {
     // Names come from outside input; one that could leave the folder never gets here.
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos) {
-        return systemMessage(EINVAL);
+        return FolderWriteFailure{systemMessage(EINVAL)};
     }
     // The app's writer: an unnamed file in the folder, linked in under the name
     // (refused if anything stands there) or renamed over it with `replace`; a
     // symlink at the name is never followed. No fsync per file.
     const auto failure = atomicWriteFile(path_ + "/" + std::string(name), bytes,
                                          replace ? ExistingFile::replace : ExistingFile::keep, Durability::unsynced);
-    if (failure) return systemMessage(failure->error);
-    return std::nullopt;
+    if (!failure) return std::nullopt;
+    switch (failure->refusal) {
+    case WriteRefusal::readOnly: return FolderWriteFailure{READ_ONLY_FILE_REASON};
+    case WriteRefusal::notAFile: return FolderWriteFailure{NOT_A_FILE_REASON};
+    case WriteRefusal::alreadyExists:
+    case WriteRefusal::none: break;
+    }
+    const int error = failure->error;
+    return FolderWriteFailure{systemMessage(error), error == ENOSPC || error == EDQUOT || error == EROFS};
 }
 
 void OutputFolder::removeLeftovers() const

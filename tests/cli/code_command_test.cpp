@@ -3,9 +3,21 @@
 #include "cli_runner.h"
 #include "qr_reader.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
 
 namespace kvikods {
 namespace {
@@ -99,6 +111,128 @@ TEST(CodeCommand, OnlyACaptionLoadsQt)
         librariesLoadedBy({"url", "--url", "a.lv", "--caption", "-o", testing::TempDir() + "/captioned.png"});
     EXPECT_NE(captioned.find("kvikods-cli-qt.so"), std::string::npos);
     EXPECT_NE(captioned.find("libQt6Gui"), std::string::npos);
+}
+
+// --- what -o names: a device, a FIFO, standard output, a link, a read-only file
+
+std::optional<std::string> codeIn(const std::string& png)
+{
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")) {
+        return std::nullopt;
+    }
+    return test::readQRCode(image);
+}
+
+std::string fileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+class OutputTarget : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    std::string path(const char* name) const { return QFile::encodeName(dir.filePath(name)).toStdString(); }
+    mode_t modeOf(const char* name) const
+    {
+        struct stat info {};
+        EXPECT_EQ(::lstat(path(name).c_str(), &info), 0) << name;
+        return info.st_mode;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(OutputTarget, DevStdoutIsStandardOutput)
+{
+    // Captured through a pipe.
+    const auto piped = runCli({"text", "--text", "hi", "-o", "/dev/stdout", "--format", "png"});
+    ASSERT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(codeIn(piped.out), std::string("hi"));
+    struct stat devStdout {};
+    ASSERT_EQ(::lstat("/dev/stdout", &devStdout), 0);
+    EXPECT_TRUE(S_ISLNK(devStdout.st_mode)) << "/dev/stdout was replaced";
+
+    // Redirected by a shell into a file, as root too.
+    const std::string command = "cd '" + dir.path().toStdString() + "' && '" KVIKODS_CLI_BINARY
+                                "' text --text hi -o /dev/stdout --format png > f";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(codeIn(fileContents(dir.filePath("f"))), std::string("hi"));
+}
+
+TEST_F(OutputTarget, FullDeviceIsAFailureAndStaysADevice)
+{
+    // A device of our own, so that a writer that renames over it harms nothing else.
+    if (::mknod(path("full").c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "cannot make a device node here: " << std::strerror(errno);
+    }
+    const auto run = runCli({"text", "--text", "hi", "-o", path("full"), "--format", "png"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "kvikods-cli: „" + path("full") + "” nevar saglabāt: diskā nav vietas\n");
+    EXPECT_TRUE(S_ISCHR(modeOf("full"))) << "the device was replaced";
+}
+
+TEST_F(OutputTarget, FifosReaderGetsTheCode)
+{
+    ASSERT_EQ(::mkfifo(path("kanāls").c_str(), 0600), 0);
+    std::string read;
+    std::atomic<bool> runEnded{false};
+    // Open before the writer, without waiting; with no writer the FIFO reads as at its end.
+    const int fd = ::open(path("kanāls").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    std::thread reader([&] {
+        char buffer[4096];
+        for (;;) {
+            const bool ended = runEnded;
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got > 0) {
+                read.append(buffer, static_cast<std::size_t>(got));
+            } else if (got < 0 && errno != EAGAIN) {
+                break;
+            } else if (ended) {
+                break;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    });
+    const auto run = runCli({"text", "--text", "hi", "-o", path("kanāls"), "--format", "png"});
+    runEnded = true;
+    reader.join();
+    ::close(fd);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(codeIn(read), std::string("hi"));
+    EXPECT_TRUE(S_ISFIFO(modeOf("kanāls")));
+}
+
+TEST_F(OutputTarget, SymlinkIsWrittenThrough)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("citur"));
+    ASSERT_EQ(::symlink("citur/īstais.png", path("saite.png").c_str()), 0); // dangling: the file is made
+    for (const char* text : {"pirmais", "otrais"}) {
+        const auto run = runCli({"text", "--text", text, "-o", path("saite.png")});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(S_ISLNK(modeOf("saite.png")));
+        EXPECT_EQ(codeIn(fileContents(dir.filePath("citur/īstais.png"))), std::string(text));
+    }
+    EXPECT_EQ(QDir(dir.filePath("citur")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"īstais.png"});
+}
+
+// Root included: the owner made it read-only so that it stays.
+TEST_F(OutputTarget, ReadOnlyFileIsRefused)
+{
+    {
+        QFile file(dir.filePath("ro.png"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("vecais");
+    }
+    ASSERT_EQ(::chmod(path("ro.png").c_str(), 0444), 0);
+    const auto run = runCli({"text", "--text", "hi", "-o", path("ro.png")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "kvikods-cli: „" + path("ro.png") +
+                           "” nevar saglabāt: fails ir tikai lasāms (lai to aizstātu, vispirms atļauj tajā rakstīt)\n");
+    EXPECT_EQ(fileContents(dir.filePath("ro.png")), "vecais");
 }
 
 TEST(CodeCommand, HelpIsLatvianOnStandardOutput)

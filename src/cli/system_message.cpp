@@ -18,7 +18,8 @@ std::string systemMessage(int error)
     case ENOTDIR: return "ceļā ir kas cits, ne mape";
     case EISDIR: return "ar šo nosaukumu jau ir mape";
     case ENAMETOOLONG: return "nosaukums ir par garu";
-    case ELOOP: return "ceļā ir simboliska saite";
+    case ELOOP: return "simboliskās saites veido cilpu";
+    case ENXIO: return "nav ierīces vai lasītāja, kas to saņemtu";
     case EIO: return "ievades/izvades kļūda";
     case EMFILE:
     case ENFILE: return "atvērts par daudz failu";

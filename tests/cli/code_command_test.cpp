@@ -14,7 +14,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
@@ -170,6 +172,34 @@ TEST_F(OutputTarget, FullDeviceIsAFailureAndStaysADevice)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "kvikods-cli: „" + path("full") + "” nevar saglabāt: diskā nav vietas\n");
     EXPECT_TRUE(S_ISCHR(modeOf("full"))) << "the device was replaced";
+}
+
+// What cannot be opened for writing at all is told in Latvian and stays.
+TEST_F(OutputTarget, SocketOrLinkLoopIsRefusedInLatvian)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = path("ligzda.png");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    ASSERT_EQ(::symlink("cilpa2.png", path("cilpa.png").c_str()), 0);
+    ASSERT_EQ(::symlink("cilpa.png", path("cilpa2.png").c_str()), 0);
+
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"ligzda.png", "nav ierīces vai lasītāja, kas to saņemtu"}, {"cilpa.png", "simboliskās saites veido cilpu"}};
+    for (const auto& c : cases) {
+        const auto run = runCli({"text", "--text", "hi", "-o", path(c.name)});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.err, "kvikods-cli: „" + path(c.name) + "” nevar saglabāt: " + c.reason + "\n");
+    }
+    EXPECT_TRUE(S_ISSOCK(modeOf("ligzda.png")));
+    EXPECT_TRUE(S_ISLNK(modeOf("cilpa.png")));
+    ::close(socket);
 }
 
 TEST_F(OutputTarget, FifosReaderGetsTheCode)

@@ -20,6 +20,7 @@ std::string systemMessage(int error)
     case ENAMETOOLONG: return "nosaukums ir par garu";
     case ELOOP: return "simboliskās saites veido cilpu";
     case ENXIO: return "nav ierīces vai lasītāja, kas to saņemtu";
+    case EPIPE: return "lasītājs aizgāja, pirms viss bija nolasīts";
     case EIO: return "ievades/izvades kļūda";
     case EMFILE:
     case ENFILE: return "atvērts par daudz failu";

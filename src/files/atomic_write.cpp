@@ -7,7 +7,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <linux/magic.h>
 #include <string>
 #include <sys/random.h>
@@ -248,6 +251,43 @@ std::optional<FileWriteFailure> writeNamed(const std::string& folder, const std:
     return moveIntoPlace(temp, target, existing);
 }
 
+// While it lives, a write to a pipe or FIFO whose reader has gone gives EPIPE
+// on this thread instead of a SIGPIPE that ends the whole program (the window
+// with its unsaved form above all).
+class NoSigpipe {
+public:
+    NoSigpipe()
+    {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        wasPending_ = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        blocked_ = ::pthread_sigmask(SIG_BLOCK, &pipe_, &previous_) == 0;
+    }
+    ~NoSigpipe()
+    {
+        if (!blocked_) {
+            return;
+        }
+        if (!wasPending_) {
+            // Take back the SIGPIPE our own write raised, so that it is not
+            // delivered once unblocked.
+            const timespec now{};
+            while (::sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    NoSigpipe(const NoSigpipe&) = delete;
+    NoSigpipe& operator=(const NoSigpipe&) = delete;
+
+private:
+    sigset_t pipe_{};
+    sigset_t previous_{};
+    bool wasPending_ = false;
+    bool blocked_ = false;
+};
+
 // Writes into what stands at `path` and is not a regular file: a device, a
 // FIFO, or standard output through /dev/stdout, as any tool's -o does. Such a
 // thing cannot be replaced without destroying it, nor written atomically.
@@ -284,6 +324,7 @@ std::optional<FileWriteFailure> writeInPlace(const std::string& path, std::strin
     }
     // A regular file behind /dev/stdout gets what `-o -` would give it: the
     // bytes after what it holds, nothing cut away.
+    const NoSigpipe readerMayLeave;
     if (::fcntl(fd, F_SETFL, regular ? O_APPEND : 0) != 0 || !writeAll(fd, bytes) ||
         (regular && durability == Durability::synced && ::fsync(fd) != 0)) {
         const int error = errno;

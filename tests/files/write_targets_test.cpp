@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <optional>
 #include <cstring>
@@ -169,6 +170,27 @@ const FifoCase FIFO_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Readers, FifoTarget, testing::ValuesIn(FIFO_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A reader that goes away part way is a failure, not the end of the program.
+TEST_F(WriteTarget, FifoWhoseReaderLeavesGivesBrokenPipe)
+{
+    const std::string fifo = path("kanāls");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread reader([&] {
+        const int fd = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+        char buffer[16];
+        [[maybe_unused]] const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        ::close(fd);
+    });
+    const auto failure = atomicWriteFile(fifo, std::string(4 << 20, 'k'), ExistingFile::replaceLinkTarget);
+    reader.join();
+    ASSERT_TRUE(failure.has_value()) << "reported as written";
+    EXPECT_EQ(failure->error, EPIPE);
+    sigset_t pending;
+    ASSERT_EQ(::sigpending(&pending), 0);
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0) << "a SIGPIPE waits to be delivered";
+    EXPECT_TRUE(S_ISFIFO(modeOf(fifo)));
+}
 
 // The window must not hang on a FIFO nobody reads.
 TEST_F(WriteTarget, FifoWithoutAReaderFailsAtOnceWhenTheWriterMustNotWait)

@@ -229,7 +229,12 @@ int runBatch(const BatchRequest& request)
     const Survey found = std::get<Survey>(std::move(surveyed));
 
     auto opened = OutputFolder::open(request.folder, true);
-    if (auto* why = std::get_if<std::string>(&opened)) return reportUsage(*why);
+    if (auto* why = std::get_if<FolderWriteFailure>(&opened)) {
+        // A full disk is no usage error: the rows were fine, and none could land.
+        if (!why->folderFull) return reportUsage(why->reason);
+        reportInfo(why->reason);
+        return EXIT_SOME_FAILED;
+    }
     const OutputFolder folder = std::get<OutputFolder>(std::move(opened));
     folder.removeLeftovers();
     if (found.captions) {

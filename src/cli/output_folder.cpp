@@ -58,24 +58,31 @@ int makeFolders(const std::string& path)
     }
 }
 
+bool fillsTheFolder(int error) { return error == ENOSPC || error == EDQUOT || error == EROFS; }
+
+FolderWriteFailure failed(std::string what, int error)
+{
+    return FolderWriteFailure{std::move(what) + systemMessage(error), fillsTheFolder(error)};
+}
+
 } // namespace
 
 bool isTemporaryName(std::string_view name) { return temporaryOwner(name).has_value(); }
 
-std::variant<OutputFolder, std::string> OutputFolder::open(const std::string& path, bool create)
+std::variant<OutputFolder, FolderWriteFailure> OutputFolder::open(const std::string& path, bool create)
 {
     const std::string shown = "mapi „" + path + "”";
     if (create) {
-        if (const int error = makeFolders(path)) return shown + " nevar izveidot: " + systemMessage(error);
+        if (const int error = makeFolders(path)) return failed(shown + " nevar izveidot: ", error);
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return shown + " nevar atvērt: " + systemMessage(errno);
+    if (fd < 0) return failed(shown + " nevar atvērt: ", errno);
     OutputFolder folder(fd, path);
 
     // A read-only folder is found here, before any code is made.
     const std::string probe = temporaryName();
     const int probeFd = ::openat(fd, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (probeFd < 0) return "mapē „" + path + "” nevar rakstīt: " + systemMessage(errno);
+    if (probeFd < 0) return failed("mapē „" + path + "” nevar rakstīt: ", errno);
     ::close(probeFd);
     ::unlinkat(fd, probe.c_str(), 0);
     return folder;
@@ -109,8 +116,7 @@ std::optional<FolderWriteFailure> OutputFolder::write(std::string_view name, std
     case WriteRefusal::alreadyExists:
     case WriteRefusal::none: break;
     }
-    const int error = failure->error;
-    return FolderWriteFailure{systemMessage(error), error == ENOSPC || error == EDQUOT || error == EROFS};
+    return failed("", failure->error);
 }
 
 void OutputFolder::removeLeftovers() const

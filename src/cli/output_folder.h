@@ -21,7 +21,7 @@ class OutputFolder {
 public:
     // Opens the folder, making it (and its parents) when missing, and checks
     // that a file can be made in it. Gives the Latvian reason when not.
-    static std::variant<OutputFolder, std::string> open(const std::string& path, bool create);
+    static std::variant<OutputFolder, FolderWriteFailure> open(const std::string& path, bool create);
 
     OutputFolder(OutputFolder&& other) noexcept;
     OutputFolder& operator=(OutputFolder&&) = delete;

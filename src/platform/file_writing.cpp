@@ -100,7 +100,7 @@ std::optional<QString> writePrivateTempFile(const QString& fileName, const QByte
         return std::nullopt;
     }
     const QString target = *folder + QLatin1Char('/') + fileName;
-    // Whatever stands at the fixed name, a symlink too, is replaced, never followed.
+    // A symlink planted at the fixed name is replaced, never followed.
     if (atomicWriteFile(QFile::encodeName(target).toStdString(), std::string_view(bytes.constData(), bytes.size()),
                         ExistingFile::replace)) {
         return std::nullopt;

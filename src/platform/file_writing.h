@@ -24,8 +24,9 @@ QString readOnlyFileMessage();
 // folder is usable, else a private temporary folder made once per run.
 std::optional<QString> privateTempDir();
 
-// Writes `bytes` as `fileName` in privateTempDir(). Whatever stands at that
-// name (a symlink included) is replaced, never followed. Gives the path.
+// Writes `bytes` as `fileName` in privateTempDir(). A file or symlink at that
+// name is replaced, never followed; a device or FIFO there makes it fail.
+// Gives the path.
 std::optional<QString> writePrivateTempFile(const QString& fileName, const QByteArray& bytes);
 
 } // namespace kvikods

@@ -252,6 +252,17 @@ TEST_F(FullDiskBatch, StopsAtTheFirstFullWriteWithOneMessage)
     }
 }
 
+// Nothing can land at all: the rows are fine, so it is no usage error.
+TEST_F(FullDiskBatch, ReadOnlyFileSystemFailsBeforeAnyRow)
+{
+    put("rows.csv", "kind,url\nurl,a\n");
+    ASSERT_EQ(::mount(nullptr, path("out").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    const auto run = runCli({"batch", "rows.csv", "-d", "out", "-q"}, here());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "kvikods-cli: mapē „out” nevar rakstīt: failu sistēma ir tikai lasāma\n");
+    EXPECT_TRUE(filesIn("out", QDir::Hidden).isEmpty());
+}
+
 TEST_F(Batch, ReadOnlyFolderIsAClearError)
 {
     put("rows.csv", "kind,url\nurl,a\n");

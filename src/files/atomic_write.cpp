@@ -359,11 +359,12 @@ std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::st
     if (present && existing == ExistingFile::keep) {
         return exists();
     }
-    const bool special = present && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode);
-    if (special && existing == ExistingFile::replace) {
+    // A device, FIFO or socket: not ours to replace.
+    const bool deviceOrFifo = present && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode);
+    if (deviceOrFifo && existing == ExistingFile::replace) {
         return refused(WriteRefusal::notAFile, EEXIST);
     }
-    if (special) {
+    if (deviceOrFifo) {
         auto result = writeInPlace(target, bytes, end, durability, fifo, regularAfterAll);
         if (!regularAfterAll) {
             return result;
@@ -381,7 +382,8 @@ std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::st
         if (hasNoWriteBit(info)) {
             return refused(WriteRefusal::readOnly, EACCES);
         }
-        if (existing == ExistingFile::replaceLinkTarget && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (existing == ExistingFile::replaceLinkTarget &&
+            ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
             return failure(errno);
         }
         how.keptMode = info.st_mode & 07777;

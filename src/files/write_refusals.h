@@ -6,7 +6,8 @@ namespace kvikods {
 
 // A file whose mode has no write bit: the user made it read-only so that it
 // stays as it is, and neither a save nor --force replaces it.
-inline constexpr const char* READ_ONLY_FILE_REASON = "fails ir tikai lasāms (lai to aizstātu, vispirms atļauj tajā rakstīt)";
+inline constexpr const char* READ_ONLY_FILE_REASON =
+    "fails ir tikai lasāms (lai to aizstātu, vispirms atļauj tajā rakstīt)";
 
 // A device, FIFO or socket where a batch wants to put a file of its own.
 inline constexpr const char* NOT_A_FILE_REASON = "ar šo nosaukumu jau ir ierīce vai kanāls, ne fails";

@@ -191,7 +191,10 @@ TEST_F(OutputTarget, SocketOrLinkLoopIsRefusedInLatvian)
     const struct {
         const char* name;
         const char* reason;
-    } cases[] = {{"ligzda.png", "nav ierīces vai lasītāja, kas to saņemtu"}, {"cilpa.png", "simboliskās saites veido cilpu"}};
+    } cases[] = {
+        {"ligzda.png", "nav ierīces vai lasītāja, kas to saņemtu"},
+        {"cilpa.png", "simboliskās saites veido cilpu"},
+    };
     for (const auto& c : cases) {
         const auto run = runCli({"text", "--text", "hi", "-o", path(c.name)});
         EXPECT_EQ(run.exitCode, 1) << c.name;
@@ -261,7 +264,8 @@ TEST_F(OutputTarget, ReadOnlyFileIsRefused)
     const auto run = runCli({"text", "--text", "hi", "-o", path("ro.png")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "kvikods-cli: „" + path("ro.png") +
-                           "” nevar saglabāt: fails ir tikai lasāms (lai to aizstātu, vispirms atļauj tajā rakstīt)\n");
+                           "” nevar saglabāt: fails ir tikai lasāms (lai to aizstātu, vispirms atļauj tajā "
+                           "rakstīt)\n");
     EXPECT_EQ(fileContents(dir.filePath("ro.png")), "vecais");
 }
 

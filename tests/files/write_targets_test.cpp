@@ -227,7 +227,8 @@ TEST_F(WriteTarget, OpenPipeBehindDevFdGetsTheBytes)
 {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
-    const auto failure = atomicWriteFile("/dev/fd/" + std::to_string(ends[1]), "jauns", ExistingFile::replaceLinkTarget);
+    const std::string writeEnd = "/dev/fd/" + std::to_string(ends[1]);
+    const auto failure = atomicWriteFile(writeEnd, "jauns", ExistingFile::replaceLinkTarget);
     ::close(ends[1]);
     EXPECT_FALSE(failure.has_value()) << failure->systemMessage;
     char buffer[16] = {};

@@ -92,7 +92,8 @@ TEST_F(AtomicWrite, ReadOnlyFileIsRefusedInLatvian)
     const auto failure = writeFileAtomically(target, "jauns");
     ASSERT_TRUE(failure.has_value()) << "a read-only file was replaced";
     EXPECT_EQ(failure->systemMessage, readOnlyFileMessage());
-    EXPECT_EQ(failure->systemMessage.toStdString(), "Fails ir tikai lasāms (lai to aizstātu, vispirms atļauj tajā rakstīt).");
+    EXPECT_EQ(failure->systemMessage.toStdString(),
+              "Fails ir tikai lasāms (lai to aizstātu, vispirms atļauj tajā rakstīt).");
     EXPECT_EQ(contentsOf(target), "vecais");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"tikai-lasāms.png"});
 }

@@ -76,10 +76,20 @@ struct Outcome {
     bool done = false;
     std::size_t line = 0;
     std::optional<std::string> failure; // the whole message after "N. rinda: "
+    bool folderFull = false;            // no later file can land either
+    bool dropped = false;               // not tried: the folder was full by then
+};
+
+// What a worker made of one row.
+struct Made {
+    std::optional<std::string> failure;
+    bool folderFull = false;
 };
 
 // Hands rows to the workers and retires their outcomes in row order, with at
 // most `window` rows between the oldest unfinished and the newest handed out.
+// Once the folder is full (no space, no quota, read-only) the rows still
+// waiting are dropped: each would fail the same way, and one message says it.
 class Pipeline {
 public:
     Pipeline(const OutputFolder& folder, bool force, std::size_t window, ProgressLine& progress)
@@ -107,34 +117,45 @@ public:
     {
         for (;;) {
             std::pair<std::size_t, Job> next;
+            bool drop = false;
             {
                 std::unique_lock lock(mutex_);
                 jobReady_.wait(lock, [this] { return closed_ || !queue_.empty(); });
                 if (queue_.empty()) return;
                 next = std::move(queue_.front());
                 queue_.pop_front();
+                drop = full_;
             }
-            std::optional<std::string> failure = make(next.second);
+            Made made = drop ? Made{} : make(next.second);
             std::lock_guard lock(mutex_);
             Outcome& outcome = outcomes_[next.first % outcomes_.size()];
             outcome.done = true;
-            outcome.failure = std::move(failure);
+            outcome.failure = std::move(made.failure);
+            outcome.folderFull = made.folderFull;
+            outcome.dropped = drop;
+            full_ = full_ || made.folderFull;
             retireFinished();
         }
     }
 
+    // The folder filled up: the caller hands out no more rows.
+    bool full()
+    {
+        std::lock_guard lock(mutex_);
+        return full_;
+    }
     std::size_t failed() const { return failed_; }
     std::size_t written() const { return written_; }
 
 private:
-    std::optional<std::string> make(const Job& job) const
+    Made make(const Job& job) const
     {
         CodeFile file = makeCodeFile(job.form, job.format, PngEffort::fastest);
-        if (auto* failure = std::get_if<CodeFailure>(&file)) return failure->message;
+        if (auto* failure = std::get_if<CodeFailure>(&file)) return {failure->message};
         if (auto why = folder_.write(job.name, std::get<std::string>(file), force_)) {
-            return "„" + job.name + "”: " + *why;
+            return {"„" + job.name + "”: " + why->reason, why->folderFull};
         }
-        return std::nullopt;
+        return {};
     }
 
     // Called with the mutex held.
@@ -144,9 +165,16 @@ private:
         while (retired_ < submitted_) {
             Outcome& outcome = outcomes_[retired_ % outcomes_.size()];
             if (!outcome.done) break;
-            if (outcome.failure) {
+            if (outcome.dropped || (outcome.failure && stopReported_)) {
+                ++failed_; // said once already, by the row that found the folder full
+            } else if (outcome.failure) {
                 ++failed_;
-                progress_.message(messageLine(lineLabel(outcome.line) + *outcome.failure));
+                std::string text = lineLabel(outcome.line) + *outcome.failure;
+                if (outcome.folderFull) {
+                    text += "; pārējās rindas izlaistas";
+                    stopReported_ = true;
+                }
+                progress_.message(messageLine(text));
             } else {
                 ++written_;
             }
@@ -172,6 +200,8 @@ private:
     std::size_t failed_ = 0;
     std::size_t written_ = 0;
     bool closed_ = false;
+    bool full_ = false;
+    bool stopReported_ = false;
     ProgressLine& progress_;
 };
 
@@ -199,7 +229,12 @@ int runBatch(const BatchRequest& request)
     const Survey found = std::get<Survey>(std::move(surveyed));
 
     auto opened = OutputFolder::open(request.folder, true);
-    if (auto* why = std::get_if<std::string>(&opened)) return reportUsage(*why);
+    if (auto* why = std::get_if<FolderWriteFailure>(&opened)) {
+        // A full disk is no usage error: the rows were fine, and none could land.
+        if (!why->folderFull) return reportUsage(why->reason);
+        reportInfo(why->reason);
+        return EXIT_SOME_FAILED;
+    }
     const OutputFolder folder = std::get<OutputFolder>(std::move(opened));
     folder.removeLeftovers();
     if (found.captions) {
@@ -239,17 +274,21 @@ int runBatch(const BatchRequest& request)
         RowForm& ok = std::get<RowForm>(form);
         ChosenName chosen = chooseFileName(ok.file, ok.form, request.defaults.format);
         pipeline.submit(Job{row->line, std::move(ok.form), names.claim(chosen.name), chosen.format});
+        if (pipeline.full()) break;
     }
-    if (!changed && reader.error()) changed.emplace(reader.error()->line, reader.error()->message);
+    const bool stopped = pipeline.full();
+    if (!changed && !stopped && reader.error()) changed.emplace(reader.error()->line, reader.error()->message);
     pipeline.close();
     for (std::thread& worker : workers) worker.join();
     progress.finish();
 
     if (changed) return reportCsvError(request.csvPath, changed->first, changed->second);
     if (!request.quiet) {
-        reportInfo(summaryLine(pipeline.written(), pipeline.failed(), folder.path(), progress.seconds()));
+        // Rows never handed out count among those that failed.
+        const std::size_t failed = stopped ? found.rows - pipeline.written() : pipeline.failed();
+        reportInfo(summaryLine(pipeline.written(), failed, folder.path(), progress.seconds()));
     }
-    return pipeline.failed() > 0 ? EXIT_SOME_FAILED : EXIT_ALL_GOOD;
+    return stopped || pipeline.failed() > 0 ? EXIT_SOME_FAILED : EXIT_ALL_GOOD;
 }
 
 } // namespace kvikods::cli

@@ -6,7 +6,9 @@
 // before anything is written. The second pass streams the rows to a fixed pool
 // of workers through a bounded window; each file is written under a hidden
 // temporary name and renamed into place. Failed rows are reported in line
-// order, and the other rows still get their files.
+// order, and the other rows still get their files, unless the folder fills
+// up (no space, no quota, a read-only file system): then the batch stops
+// with one message and exit code 1, leaving only whole files.
 
 #include "batch_columns.h"
 

@@ -9,7 +9,9 @@
 namespace kvikods::cli {
 
 // Writes the bytes to `path` ("-": standard output). An existing file is
-// replaced, as other tools do with -o. Gives the Latvian reason on failure.
+// replaced, as other tools do with -o, unless it is read-only; a symlink is
+// written through, and a device or FIFO (/dev/stdout too) is written into.
+// Gives the Latvian reason on failure.
 std::optional<std::string> writeCodeOutput(const std::string& path, std::string_view bytes);
 
 } // namespace kvikods::cli

@@ -3,6 +3,7 @@
 #include "system_message.h"
 
 #include "files/atomic_write.h"
+#include "files/write_refusals.h"
 
 #include <atomic>
 #include <cerrno>
@@ -57,24 +58,31 @@ int makeFolders(const std::string& path)
     }
 }
 
+bool fillsTheFolder(int error) { return error == ENOSPC || error == EDQUOT || error == EROFS; }
+
+FolderWriteFailure failed(std::string what, int error)
+{
+    return FolderWriteFailure{std::move(what) + systemMessage(error), fillsTheFolder(error)};
+}
+
 } // namespace
 
 bool isTemporaryName(std::string_view name) { return temporaryOwner(name).has_value(); }
 
-std::variant<OutputFolder, std::string> OutputFolder::open(const std::string& path, bool create)
+std::variant<OutputFolder, FolderWriteFailure> OutputFolder::open(const std::string& path, bool create)
 {
     const std::string shown = "mapi „" + path + "”";
     if (create) {
-        if (const int error = makeFolders(path)) return shown + " nevar izveidot: " + systemMessage(error);
+        if (const int error = makeFolders(path)) return failed(shown + " nevar izveidot: ", error);
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return shown + " nevar atvērt: " + systemMessage(errno);
+    if (fd < 0) return failed(shown + " nevar atvērt: ", errno);
     OutputFolder folder(fd, path);
 
     // A read-only folder is found here, before any code is made.
     const std::string probe = temporaryName();
     const int probeFd = ::openat(fd, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (probeFd < 0) return "mapē „" + path + "” nevar rakstīt: " + systemMessage(errno);
+    if (probeFd < 0) return failed("mapē „" + path + "” nevar rakstīt: ", errno);
     ::close(probeFd);
     ::unlinkat(fd, probe.c_str(), 0);
     return folder;
@@ -90,19 +98,25 @@ OutputFolder::~OutputFolder()
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<std::string> OutputFolder::write(std::string_view name, std::string_view bytes, bool replace) const
+std::optional<FolderWriteFailure> OutputFolder::write(std::string_view name, std::string_view bytes, bool replace) const
 {
     // Names come from outside input; one that could leave the folder never gets here.
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos) {
-        return systemMessage(EINVAL);
+        return FolderWriteFailure{systemMessage(EINVAL)};
     }
     // The app's writer: an unnamed file in the folder, linked in under the name
     // (refused if anything stands there) or renamed over it with `replace`; a
     // symlink at the name is never followed. No fsync per file.
     const auto failure = atomicWriteFile(path_ + "/" + std::string(name), bytes,
                                          replace ? ExistingFile::replace : ExistingFile::keep, Durability::unsynced);
-    if (failure) return systemMessage(failure->error);
-    return std::nullopt;
+    if (!failure) return std::nullopt;
+    switch (failure->refusal) {
+    case WriteRefusal::readOnly: return FolderWriteFailure{READ_ONLY_FILE_REASON};
+    case WriteRefusal::notAFile: return FolderWriteFailure{NOT_A_FILE_REASON};
+    case WriteRefusal::alreadyExists:
+    case WriteRefusal::none: break;
+    }
+    return failed("", failure->error);
 }
 
 void OutputFolder::removeLeftovers() const

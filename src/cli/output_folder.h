@@ -10,11 +10,18 @@
 
 namespace kvikods::cli {
 
+struct FolderWriteFailure {
+    std::string reason; // in Latvian
+    // The disk is full, the quota spent or the file system read-only: no
+    // later file can land in the folder either.
+    bool folderFull = false;
+};
+
 class OutputFolder {
 public:
     // Opens the folder, making it (and its parents) when missing, and checks
     // that a file can be made in it. Gives the Latvian reason when not.
-    static std::variant<OutputFolder, std::string> open(const std::string& path, bool create);
+    static std::variant<OutputFolder, FolderWriteFailure> open(const std::string& path, bool create);
 
     OutputFolder(OutputFolder&& other) noexcept;
     OutputFolder& operator=(OutputFolder&&) = delete;
@@ -23,9 +30,10 @@ public:
 
     // Writes `bytes` as `name`, a single name inside the folder (no "/").
     // Without `replace` an existing entry of that name stays and the write
-    // fails. The target is never followed if it is a symlink. Safe to call
-    // from several threads. Gives the Latvian reason on failure.
-    std::optional<std::string> write(std::string_view name, std::string_view bytes, bool replace) const;
+    // fails; with it, a file or symlink there is replaced (the link never
+    // followed), but a read-only file, a device or a FIFO is left alone and
+    // the write fails. Safe to call from several threads.
+    std::optional<FolderWriteFailure> write(std::string_view name, std::string_view bytes, bool replace) const;
 
     // Removes the probe files of open() that runs killed at that moment left
     // behind; those of runs still going are left alone.

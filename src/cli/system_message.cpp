@@ -19,7 +19,9 @@ std::string systemMessage(int error)
     case ENOTDIR: return "ceļā ir kas cits, ne mape";
     case EISDIR: return "ar šo nosaukumu jau ir mape";
     case ENAMETOOLONG: return "nosaukums ir par garu";
-    case ELOOP: return "ceļā ir simboliska saite";
+    case ELOOP: return "simboliskās saites veido cilpu";
+    case ENXIO: return "nav ierīces vai lasītāja, kas to saņemtu";
+    case EPIPE: return "lasītājs aizgāja, pirms viss bija nolasīts";
     case EIO: return "ievades/izvades kļūda";
     case EMFILE:
     case ENFILE: return "atvērts par daudz failu";
@@ -27,8 +29,6 @@ std::string systemMessage(int error)
     case EFBIG:
     case EOVERFLOW: return "fails ir par lielu";
     case EBADF: return "plūsma ir aizvērta";
-    case EPIPE: return "saņēmējs vairs nelasa";
-    case ENXIO:
     case ENODEV: return "nav tādas ierīces";
     case EBUSY:
     case ETXTBSY: return "fails ir aizņemts";

@@ -1,14 +1,21 @@
 #include "atomic_write.h"
 
+#include "fd_io.h"
+
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
+#include <linux/magic.h>
 #include <string>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace kvikods {
@@ -26,15 +33,20 @@ FileWriteFailure failure(int error)
     char buffer[256];
     // The GNU strerror_r: thread-safe, and it may hand back its own string.
     const char* text = strerror_r(error, buffer, sizeof buffer);
-    return FileWriteFailure{false, error, text};
+    return FileWriteFailure{WriteRefusal::none, error, text};
 }
 
-FileWriteFailure exists()
+FileWriteFailure refused(WriteRefusal why, int error)
 {
-    FileWriteFailure result = failure(EEXIST);
-    result.alreadyExists = true;
+    FileWriteFailure result = failure(error);
+    result.refusal = why;
     return result;
 }
+
+FileWriteFailure exists() { return refused(WriteRefusal::alreadyExists, EEXIST); }
+
+// No write bit for anyone: root could write it, but its owner has said not to.
+bool hasNoWriteBit(const struct stat& info) { return (info.st_mode & 0222) == 0; }
 
 std::string folderOf(const std::string& path)
 {
@@ -51,19 +63,36 @@ std::string nameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file a chain of symlinks at `path` ends at (a dangling link's target
+// Where a chain of symlinks at `path` ends (a dangling link's target
 // included), as the save dialog's user means it; `path` itself otherwise.
-std::string followLinks(std::string path)
+struct LinkEnd {
+    std::string path;
+    // A link in /proc (/dev/stdout leads through one) stands for an open file,
+    // not a name: its text may be "pipe:[…]" or a deleted file's old name, so
+    // only the kernel can follow it.
+    bool throughOpenFile = false;
+};
+
+bool livesInProc(const std::string& path)
+{
+    struct statfs system {};
+    return ::statfs(folderOf(path).c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
+
+LinkEnd followLinks(std::string path)
 {
     for (int depth = 0; depth < MAX_LINK_DEPTH; ++depth) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            return path;
+            return {path, false};
+        }
+        if (livesInProc(path)) {
+            return {path, true};
         }
         std::array<char, 4096> target{};
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
         if (length <= 0) {
-            return path;
+            return {path, false};
         }
         std::string next(target.data(), static_cast<std::size_t>(length));
         if (next.front() != '/') {
@@ -71,7 +100,7 @@ std::string followLinks(std::string path)
         }
         path = std::move(next);
     }
-    return path;
+    return {path, false};
 }
 
 // A fresh name beside `path` that nobody is likely to have taken.
@@ -85,22 +114,6 @@ std::string tempNameFor(const std::string& folder, const std::string& name)
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, ".%012llx", static_cast<unsigned long long>(random & 0xFFFFFFFFFFFFULL));
     return folder + "/." + name.substr(0, TEMP_STEM_BYTES) + suffix;
-}
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 // How the new file is to be made: its permissions and whether it is synced.
@@ -238,26 +251,141 @@ std::optional<FileWriteFailure> writeNamed(const std::string& folder, const std:
     return moveIntoPlace(temp, target, existing);
 }
 
+// While it lives, a write to a pipe or FIFO whose reader has gone gives EPIPE
+// on this thread instead of a SIGPIPE that ends the whole program (the window
+// with its unsaved form above all).
+class NoSigpipe {
+public:
+    NoSigpipe()
+    {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        wasPending_ = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        blocked_ = ::pthread_sigmask(SIG_BLOCK, &pipe_, &previous_) == 0;
+    }
+    ~NoSigpipe()
+    {
+        if (!blocked_) {
+            return;
+        }
+        if (!wasPending_) {
+            // Take back the SIGPIPE our own write raised, so that it is not
+            // delivered once unblocked.
+            const timespec now{};
+            while (::sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    NoSigpipe(const NoSigpipe&) = delete;
+    NoSigpipe& operator=(const NoSigpipe&) = delete;
+
+private:
+    sigset_t pipe_{};
+    sigset_t previous_{};
+    bool wasPending_ = false;
+    bool blocked_ = false;
+};
+
+// Writes into what stands at `path` and is not a regular file: a device, a
+// FIFO, or standard output through /dev/stdout, as any tool's -o does. Such a
+// thing cannot be replaced without destroying it, nor written atomically.
+// Sets `regularAfterAll` and writes nothing when a named path turns out to
+// hold a regular file by the time it is opened.
+std::optional<FileWriteFailure> writeInPlace(const std::string& path, std::string_view bytes, const LinkEnd& end,
+                                             Durability durability, FifoReader fifo, bool& regularAfterAll)
+{
+    regularAfterAll = false;
+    // Opened without blocking: a FIFO nobody reads fails with ENXIO instead.
+    const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK);
+    if (fd < 0 && errno == ENXIO && fifo == FifoReader::waitForIt) {
+        fd = ::open(path.c_str(), flags);
+    }
+    if (fd < 0) {
+        return failure(errno);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failure(error);
+    }
+    const bool regular = S_ISREG(info.st_mode);
+    if (regular && !end.throughOpenFile) {
+        ::close(fd);
+        regularAfterAll = true;
+        return std::nullopt;
+    }
+    if (regular && hasNoWriteBit(info)) {
+        ::close(fd);
+        return refused(WriteRefusal::readOnly, EACCES);
+    }
+    // A regular file behind /dev/stdout gets what `-o -` would give it: the
+    // bytes after what it holds, nothing cut away.
+    const NoSigpipe readerMayLeave;
+    if (::fcntl(fd, F_SETFL, regular ? O_APPEND : 0) != 0 || !writeAll(fd, bytes) ||
+        (regular && durability == Durability::synced && ::fsync(fd) != 0)) {
+        const int error = errno;
+        ::close(fd);
+        return failure(error);
+    }
+    if (!closeChecked(fd)) {
+        return failure(errno);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::string_view bytes, ExistingFile existing,
-                                                Durability durability)
+                                                Durability durability, FifoReader fifo)
 {
     if (path.empty()) {
         return failure(ENOENT);
     }
-    const std::string target = existing == ExistingFile::replaceLinkTarget ? followLinks(path) : path;
+    LinkEnd end{path, false};
+    if (existing == ExistingFile::replaceLinkTarget) {
+        end = followLinks(path);
+    }
+    bool regularAfterAll = false;
+    if (end.throughOpenFile) {
+        return writeInPlace(path, bytes, end, durability, fifo, regularAfterAll);
+    }
+    const std::string& target = end.path;
     struct stat info {};
     const bool present = ::lstat(target.c_str(), &info) == 0;
-    if (existing == ExistingFile::keep && present) {
+    if (present && existing == ExistingFile::keep) {
         return exists();
     }
-    if (existing == ExistingFile::replaceLinkTarget && present && ::access(target.c_str(), W_OK) != 0) {
-        return failure(errno);
+    // A device, FIFO or socket: not ours to replace.
+    const bool deviceOrFifo = present && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode);
+    if (deviceOrFifo && existing == ExistingFile::replace) {
+        return refused(WriteRefusal::notAFile, EEXIST);
+    }
+    if (deviceOrFifo) {
+        auto result = writeInPlace(target, bytes, end, durability, fifo, regularAfterAll);
+        if (!regularAfterAll) {
+            return result;
+        }
+        if (::lstat(target.c_str(), &info) != 0) {
+            return failure(errno);
+        }
+    }
+    if (present && S_ISLNK(info.st_mode) && existing == ExistingFile::replaceLinkTarget) {
+        return failure(ELOOP); // the chain is longer than any real one
     }
     // A replaced file keeps its permissions, as an edited file would.
     NewFile how{std::nullopt, durability};
     if (present && S_ISREG(info.st_mode)) {
+        if (hasNoWriteBit(info)) {
+            return refused(WriteRefusal::readOnly, EACCES);
+        }
+        if (existing == ExistingFile::replaceLinkTarget &&
+            ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            return failure(errno);
+        }
         how.keptMode = info.st_mode & 07777;
     }
 

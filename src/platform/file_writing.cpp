@@ -1,6 +1,7 @@
 #include "file_writing.h"
 
 #include "files/atomic_write.h"
+#include "files/write_refusals.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -62,14 +63,26 @@ std::optional<QString> perRunFolder()
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     // The name the user chose may be a symlink they keep; its target is the
-    // file they mean.
+    // file they mean. A device or FIFO there is written into, and one that
+    // nobody reads fails at once rather than freezing the window.
     const std::optional<FileWriteFailure> failure =
         atomicWriteFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()),
-                        ExistingFile::replaceLinkTarget);
-    if (failure) {
-        return WriteFailure{QString::fromLocal8Bit(failure->systemMessage)};
+                        ExistingFile::replaceLinkTarget, Durability::synced, FifoReader::mustBeThere);
+    if (!failure) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (failure->refusal == WriteRefusal::readOnly) {
+        return WriteFailure{readOnlyFileMessage()};
+    }
+    return WriteFailure{QString::fromLocal8Bit(failure->systemMessage)};
+}
+
+QString readOnlyFileMessage()
+{
+    // The shared reason, made a sentence for the alert.
+    QString sentence = QString::fromUtf8(READ_ONLY_FILE_REASON);
+    sentence[0] = sentence[0].toUpper();
+    return sentence + QLatin1Char('.');
 }
 
 std::optional<QString> privateTempDir()
@@ -87,7 +100,7 @@ std::optional<QString> writePrivateTempFile(const QString& fileName, const QByte
         return std::nullopt;
     }
     const QString target = *folder + QLatin1Char('/') + fileName;
-    // Whatever stands at the fixed name, a symlink too, is replaced, never followed.
+    // A symlink planted at the fixed name is replaced, never followed.
     if (atomicWriteFile(QFile::encodeName(target).toStdString(), std::string_view(bytes.constData(), bytes.size()),
                         ExistingFile::replace)) {
         return std::nullopt;

@@ -12,15 +12,21 @@ struct WriteFailure {
     QString systemMessage; // the system's description of the error
 };
 
-// The bytes land whole or not at all; an existing file is replaced.
+// The bytes land whole or not at all; an existing file is replaced, unless it
+// is read-only (root or not). A symlink is written through; a device or a
+// FIFO is written into, never replaced.
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The alert's text for a read-only file: "Fails ir tikai lasāms (…)."
+QString readOnlyFileMessage();
 
 // A folder only this user can enter: $XDG_RUNTIME_DIR/kvikods when the runtime
 // folder is usable, else a private temporary folder made once per run.
 std::optional<QString> privateTempDir();
 
-// Writes `bytes` as `fileName` in privateTempDir(). Whatever stands at that
-// name (a symlink included) is replaced, never followed. Gives the path.
+// Writes `bytes` as `fileName` in privateTempDir(). A file or symlink at that
+// name is replaced, never followed; a device or FIFO there makes it fail.
+// Gives the path.
 std::optional<QString> writePrivateTempFile(const QString& fileName, const QByteArray& bytes);
 
 } // namespace kvikods

@@ -11,7 +11,11 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -175,6 +179,88 @@ TEST_F(Batch, ExistingFileKeptWithoutForce)
     const auto forced = runCli({"batch", "rows.csv", "-d", "out", "-q", "--force"}, here());
     EXPECT_EQ(forced.exitCode, 0) << forced.err;
     EXPECT_EQ(test::readQRCode(QImage(folder.filePath("out/keep.png"))), std::string("https://a"));
+}
+
+// --force replaces files, but not one made read-only (root or not), and not
+// a FIFO or device planted at a row's name, which would stall the batch.
+TEST_F(Batch, ForceLeavesReadOnlyFilesAndFifosAlone)
+{
+    put("rows.csv", "kind,url,file\nurl,a,ro\nurl,b,fifo\nurl,c,new\n");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("out"));
+    put("out/ro.png", "mine");
+    ASSERT_EQ(::chmod(path("out/ro.png").c_str(), 0444), 0);
+    ASSERT_EQ(::mkfifo(path("out/fifo.png").c_str(), 0600), 0);
+
+    const auto run = runCli({"batch", "rows.csv", "-d", "out", "-q", "--force"}, here());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "kvikods-cli: 2. rinda: „ro.png”: fails ir tikai lasāms (lai to aizstātu, vispirms atļauj tajā "
+                       "rakstīt)\n"
+                       "kvikods-cli: 3. rinda: „fifo.png”: ar šo nosaukumu jau ir ierīce vai kanāls, ne fails\n");
+    QFile mine(folder.filePath("out/ro.png"));
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), "mine");
+    struct stat fifo {};
+    ASSERT_EQ(::lstat(path("out/fifo.png").c_str(), &fifo), 0);
+    EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
+    EXPECT_EQ(test::readQRCode(QImage(folder.filePath("out/new.png"))), std::string("https://c"));
+}
+
+// A small file system of our own that fills up part way through.
+class FullDiskBatch : public Batch {
+protected:
+    void SetUp() override
+    {
+        Batch::SetUp();
+        ASSERT_TRUE(QDir(folder.path()).mkdir("out"));
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "mounting a small tmpfs needs root";
+        }
+        if (::mount("kvikods-full-batch", path("out").c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                    "size=64k,mode=0755") != 0) {
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        }
+        mounted = true;
+    }
+    void TearDown() override
+    {
+        if (mounted) ::umount2(path("out").c_str(), MNT_DETACH);
+    }
+    bool mounted = false;
+};
+
+TEST_F(FullDiskBatch, StopsAtTheFirstFullWriteWithOneMessage)
+{
+    std::string csv = "kind,text\n";
+    for (int i = 0; i < 3000; ++i) csv += "text,Rinda " + std::to_string(i) + "\n";
+    put("rows.csv", csv);
+
+    const auto run = runCli({"batch", "rows.csv", "-d", "out", "-q", "-j", "4"}, here());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(run.err.starts_with("kvikods-cli: ")) << run.err;
+    EXPECT_TRUE(run.err.ends_with("”: diskā nav vietas; pārējās rindas izlaistas\n")) << run.err;
+
+    // Whatever landed is whole, and nothing hidden is left beside it.
+    const QStringList written = filesIn("out", QDir::Hidden);
+    ASSERT_GT(written.size(), 0);
+    ASSERT_LT(written.size(), 3000);
+    for (const QString& name : written) {
+        ASSERT_TRUE(name.startsWith("text_qr") && name.endsWith(".png")) << name.toStdString();
+        const auto payload = test::readQRCode(QImage(folder.filePath("out/" + name)));
+        ASSERT_TRUE(payload.has_value()) << name.toStdString();
+        EXPECT_TRUE(payload->starts_with("Rinda ")) << *payload;
+    }
+}
+
+// Nothing can land at all: the rows are fine, so it is no usage error.
+TEST_F(FullDiskBatch, ReadOnlyFileSystemFailsBeforeAnyRow)
+{
+    put("rows.csv", "kind,url\nurl,a\n");
+    ASSERT_EQ(::mount(nullptr, path("out").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    const auto run = runCli({"batch", "rows.csv", "-d", "out", "-q"}, here());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "kvikods-cli: mapē „out” nevar rakstīt: failu sistēma ir tikai lasāma\n");
+    EXPECT_TRUE(filesIn("out", QDir::Hidden).isEmpty());
 }
 
 TEST_F(Batch, ReadOnlyFolderIsAClearError)

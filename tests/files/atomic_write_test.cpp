@@ -1,6 +1,7 @@
 // The shared file writer: a file lands whole or not at all, an existing one is
 // replaced or refused as asked, and nothing is ever left beside it.
 #include "files/atomic_write.h"
+#include "file_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -32,58 +33,11 @@
 namespace kvikods {
 namespace {
 
-std::string contentsOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void put(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Names in a folder, hidden ones included.
-std::set<std::string> entriesOf(const std::string& folder)
-{
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") {
-                names.insert(name);
-            }
-        }
-        ::closedir(dir);
-    }
-    return names;
-}
-
-mode_t modeOf(const std::string& path)
-{
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode;
-}
-
-class TempFolder : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/kvikods-files-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root = pattern;
-        ASSERT_EQ(::chmod(root.c_str(), 0755), 0); // a dropped-privilege child must reach inside
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    std::string path(const std::string& name) const { return root + "/" + name; }
-
-    std::string root;
-};
+using test::contentsOf;
+using test::entriesOf;
+using test::modeOf;
+using test::put;
+using test::TempFolder;
 
 // --- what stands at the name, and what each mode does with it ---------------
 
@@ -114,7 +68,7 @@ TEST_P(Existing, WritesReplacesOrRefusesAsAsked)
     const auto failure = atomicWriteFile(path("kods.png"), "jauns", c.mode);
     if (c.refused) {
         ASSERT_TRUE(failure.has_value()) << "the existing file was replaced";
-        EXPECT_TRUE(failure->alreadyExists);
+        EXPECT_EQ(failure->refusal, WriteRefusal::alreadyExists);
         EXPECT_EQ(failure->error, EEXIST);
         EXPECT_EQ(failure->systemMessage, std::strerror(EEXIST));
     } else {
@@ -230,7 +184,7 @@ TEST_F(AtomicWriteFile, KeepLetsExactlyOneRacingWriterIn)
                                                  ExistingFile::keep);
             if (!failure) {
                 ++won;
-            } else if (failure->alreadyExists) {
+            } else if (failure->refusal == WriteRefusal::alreadyExists) {
                 ++refused;
             }
         });
@@ -268,7 +222,7 @@ TEST_P(Failing, GivesTheSystemReasonAndChangesNothing)
     for (const ExistingFile mode : {ExistingFile::replace, ExistingFile::replaceLinkTarget, ExistingFile::keep}) {
         const auto failure = atomicWriteFile(target, "jauns", mode);
         ASSERT_TRUE(failure.has_value()) << "reported as written";
-        EXPECT_FALSE(failure->alreadyExists);
+        EXPECT_EQ(failure->refusal, WriteRefusal::none);
         EXPECT_EQ(failure->error, GetParam().error) << std::strerror(failure->error);
         EXPECT_EQ(failure->systemMessage, std::strerror(GetParam().error));
         EXPECT_EQ(entriesOf(root), before);
@@ -319,35 +273,6 @@ TEST_F(AtomicWriteFile, ReadOnlyFolderGivesPermissionDeniedAndStaysEmpty)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written anyway, 2: another reason, 3: could not drop root";
     EXPECT_TRUE(entriesOf(folder).empty());
-}
-
-// The save dialog's mode treats a read-only file as one it may not change,
-// as an editor does; the command line's --force mode replaces it. Root may
-// write anything, so both are tried by a child that has dropped to nobody.
-TEST_F(AtomicWriteFile, ReadOnlyFileIsRefusedOnlyWhenSavingOverItsTarget)
-{
-    const std::string target = path("tikai-lasāms.png");
-    put(target, "vecais");
-    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-    ASSERT_EQ(::chmod(root.c_str(), 0777), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(3);
-        }
-        const auto refused = atomicWriteFile(target, "jauns", ExistingFile::replaceLinkTarget);
-        if (!refused || refused->error != EACCES || contentsOf(target) != "vecais") {
-            ::_exit(1);
-        }
-        ::_exit(atomicWriteFile(target, "jauns", ExistingFile::replace) ? 2 : 0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save replaced it, 2: replace refused it, 3: could not drop root";
-    EXPECT_EQ(contentsOf(target), "jauns");
-    EXPECT_EQ(entriesOf(root), std::set<std::string>{"tikai-lasāms.png"});
 }
 
 // A 64 KiB tmpfs of our own.
@@ -448,7 +373,7 @@ TEST_F(AtomicWriteFile, NamedTemporaryAndLinkFallbacksBehaveTheSame)
         for (const auto& write : writes) {
             ++step;
             const auto failure = atomicWriteFile(root + "/" + write.name, "jauns", write.mode);
-            if (failure.has_value() != write.refused || (failure && !failure->alreadyExists)) {
+            if (failure.has_value() != write.refused || (failure && failure->refusal != WriteRefusal::alreadyExists)) {
                 ::_exit(step);
             }
         }

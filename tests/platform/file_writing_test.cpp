@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +80,61 @@ TEST_F(AtomicWrite, ReadOnlyFolderFailsAndLeavesNothing)
     EXPECT_GT(length, 0) << "the failure should carry the system's text";
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
     ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+// Root included: a file its owner made read-only stays as it is, and the
+// alert says why in Latvian.
+TEST_F(AtomicWrite, ReadOnlyFileIsRefusedInLatvian)
+{
+    const QString target = path("tikai-lasāms.png");
+    put(target, "vecais");
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const auto failure = writeFileAtomically(target, "jauns");
+    ASSERT_TRUE(failure.has_value()) << "a read-only file was replaced";
+    EXPECT_EQ(failure->systemMessage, readOnlyFileMessage());
+    EXPECT_EQ(failure->systemMessage.toStdString(),
+              "Fails ir tikai lasāms (lai to aizstātu, vispirms atļauj tajā rakstīt).");
+    EXPECT_EQ(contentsOf(target), "vecais");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"tikai-lasāms.png"});
+}
+
+// A device chosen in the dialog (a full one here, made in the test's folder
+// so that a writer that renames over it harms nothing else) is written into:
+// the failure is told, and the device is still there.
+TEST_F(AtomicWrite, FullDeviceFailsAndStaysADevice)
+{
+    const QByteArray node = QFile::encodeName(path("full"));
+    if (::mknod(node.constData(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "cannot make a device node here: " << std::strerror(errno);
+    }
+    const auto failure = writeFileAtomically(path("full"), "jauns");
+    ASSERT_TRUE(failure.has_value()) << "a write to a full device was reported as done";
+    EXPECT_EQ(failure->systemMessage.toStdString(), std::strerror(ENOSPC));
+    struct stat info {};
+    ASSERT_EQ(::lstat(node.constData(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device was replaced";
+}
+
+// The save runs on the window's thread: a FIFO nobody reads must not freeze it.
+TEST_F(AtomicWrite, FifoWithoutAReaderFailsAtOnce)
+{
+    const QByteArray fifo = QFile::encodeName(path("kanāls"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const auto failure = writeFileAtomically(path("kanāls"), "jauns");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->systemMessage.toStdString(), std::strerror(ENXIO));
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(AtomicWrite, SymlinkKeptAndItsTargetSaved)
+{
+    put(path("īstais.png"), "vecais");
+    ASSERT_TRUE(QFile::link(path("īstais.png"), path("saite.png")));
+    ASSERT_FALSE(writeFileAtomically(path("saite.png"), "jauns").has_value());
+    EXPECT_TRUE(QFileInfo(path("saite.png")).isSymLink());
+    EXPECT_EQ(contentsOf(path("īstais.png")), "jauns");
 }
 
 TEST(PrivateTempFile, LivesInAFolderOnlyWeCanEnter)

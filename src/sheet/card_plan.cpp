@@ -1,0 +1,124 @@
+#include "card_plan.h"
+
+#include "compose/caption.h"
+#include "compose/code_geometry.h"
+#include "length_units.h"
+#include "render/caption_layout.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kvikods {
+
+namespace {
+
+// White under the caption, so the next row's card does not touch its text.
+constexpr double CAPTION_PADDING_MM = 1.0;
+// A caption is text for people, not a document; longer ones are cut.
+constexpr std::size_t MAX_CAPTION_GRAPHEMES = 2000;
+constexpr int VERSION_1_MODULES = 21;
+// DejaVu has every Latvian letter, and Debian's package of it is a dependency.
+const QString CAPTION_FAMILY = QStringLiteral("DejaVu Sans");
+
+double quietZoneFactor(int modules) { return 1.0 + 2.0 * QUIET_ZONE_MODULES / static_cast<double>(modules); }
+
+} // namespace
+
+double sheetFontPoints(std::optional<double> requested)
+{
+    if (!requested || !std::isfinite(*requested)) return DEFAULT_SHEET_FONT_POINTS;
+    return std::clamp(*requested, MIN_SHEET_FONT_POINTS, MAX_SHEET_FONT_POINTS);
+}
+
+std::optional<CaptionBlock> measureCaption(const std::string& text, double points, double maxHeightMm,
+                                           const QPaintDevice& device)
+{
+    const QString all = captionLines(QString::fromStdString(firstGraphemes(text, MAX_CAPTION_GRAPHEMES))).trimmed();
+    if (all.isEmpty() || points <= 0.0) return std::nullopt;
+    QFont font(CAPTION_FAMILY);
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    const QFontMetricsF metrics(font, &device);
+    const double unitsPerMm = device.logicalDpiY() / 25.4;
+    const double maxHeight = maxHeightMm * unitsPerMm;
+
+    CaptionBlock block;
+    block.font = font;
+    double width = 0.0;
+    double height = 0.0;
+    QStringList kept;
+    for (const QString& line : all.split(QLatin1Char('\n'))) {
+        const double lineHeight = kept.isEmpty() ? metrics.height() : metrics.lineSpacing();
+        if (height + lineHeight > maxHeight) break;
+        height += lineHeight;
+        width = std::max(width, metrics.boundingRect(QRectF(0, 0, 1e7, 1e7), CAPTION_TEXT_FLAGS, line).width());
+        kept.append(line);
+    }
+    if (kept.isEmpty()) return std::nullopt;
+    block.lines = kept.join(QLatin1Char('\n'));
+    block.widthMm = width / unitsPerMm;
+    block.heightMm = height / unitsPerMm;
+    return block;
+}
+
+double gridCardWidthMm(double codeSizeMm) { return codeSizeMm * quietZoneFactor(VERSION_1_MODULES); }
+
+double gridCaptionRoomMm(double codeSizeMm, double usableHeightMm)
+{
+    return std::max(0.0, usableHeightMm - gridCardWidthMm(codeSizeMm) - CAPTION_PADDING_MM);
+}
+
+CardPlan gridCard(double codeSizeMm, int modules, std::optional<CaptionBlock> caption)
+{
+    CardPlan plan;
+    plan.codeSizeMm = codeSizeMm;
+    plan.moduleMm = codeSizeMm / modules;
+    plan.widthMm = gridCardWidthMm(codeSizeMm);
+    const double quiet = (plan.widthMm - codeSizeMm) / 2.0;
+    plan.codeLeftMm = quiet;
+    plan.codeTopMm = quiet;
+    plan.captionTopMm = plan.widthMm;
+    plan.captionRoomMm = plan.widthMm;
+    plan.heightMm = plan.widthMm;
+    if (caption) plan.heightMm += caption->heightMm + CAPTION_PADDING_MM;
+    plan.caption = std::move(caption);
+    return plan;
+}
+
+CardPlan labelCard(const LabelTemplate& product, double codeSizeMm, int modules, const std::string& caption,
+                   double points, const QPaintDevice& device)
+{
+    const double innerWidth = product.widthMm - 2.0 * product.marginXMm;
+    const double innerHeight = product.heightMm - 2.0 * product.marginYMm;
+    std::optional<CaptionBlock> block = measureCaption(caption, points, innerHeight / 3.0, device);
+    // A caption cut to a third of the label at its own size is set smaller
+    // instead, so that all of it stays.
+    if (block) {
+        const auto whole = measureCaption(caption, points, innerHeight * 100.0, device);
+        if (whole && whole->heightMm > block->heightMm + 1e-9) {
+            const double scale = (innerHeight / 3.0) / whole->heightMm;
+            block = measureCaption(caption, points * scale, innerHeight / 3.0 + 1e-6, device);
+        }
+    }
+    const double captionHeight = block ? block->heightMm + CAPTION_PADDING_MM : 0.0;
+    const double factor = quietZoneFactor(modules);
+    const double size = std::min({codeSizeMm, innerWidth / factor, (innerHeight - captionHeight) / factor});
+
+    CardPlan plan;
+    plan.codeSizeMm = std::max(size, 0.0);
+    plan.moduleMm = plan.codeSizeMm / modules;
+    plan.widthMm = plan.codeSizeMm * factor;
+    plan.codeLeftMm = plan.codeTopMm = QUIET_ZONE_MODULES * plan.moduleMm;
+    plan.captionTopMm = plan.widthMm;
+    plan.captionRoomMm = innerWidth;
+    plan.heightMm = plan.widthMm + captionHeight;
+    plan.caption = std::move(block);
+    return plan;
+}
+
+} // namespace kvikods

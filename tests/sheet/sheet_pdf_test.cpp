@@ -1,0 +1,337 @@
+// The PDF as it comes out of the printer: every code read back in row order
+// at its exact size, captions that copy as typed, fonts embedded, labels on
+// their labels, and pages handed to the device as they are finished.
+
+#include "pdf_pages.h"
+#include "sheet_rows.h"
+
+#include "sheet/label_products.h"
+#include "sheet/sheet_writer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kvikods {
+namespace {
+
+using test::codesOnPage;
+using test::mixedRows;
+using test::pixelsFromMm;
+using test::popplerOutput;
+using test::renderPages;
+
+const QString FIXTURES = QStringLiteral(KVIKODS_SHEET_FIXTURES);
+
+struct Written {
+    QString path;
+    std::vector<SheetRowStatus> statuses;
+    int pages = 0;
+};
+
+// Writes the rows into a PDF file in `dir`, all the way through finish().
+Written writeSheet(const QTemporaryDir& dir, SheetOptions options, std::vector<SheetRow> rows)
+{
+    Written out;
+    out.path = dir.filePath(QStringLiteral("lapas.pdf"));
+    QFile file(out.path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    auto opened = SheetWriter::open(file, std::move(options));
+    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<SheetWriter>>(opened));
+    if (!std::holds_alternative<std::unique_ptr<SheetWriter>>(opened)) return out;
+    auto& writer = *std::get<std::unique_ptr<SheetWriter>>(opened);
+    for (SheetRow& row : rows) out.statuses.push_back(writer.add(std::move(row)));
+    out.pages = writer.pages();
+    EXPECT_EQ(writer.finish(), std::nullopt);
+    return out;
+}
+
+std::vector<std::string> payloadsOf(const std::vector<SheetRow>& rows)
+{
+    std::vector<std::string> payloads;
+    for (const SheetRow& row : rows) payloads.push_back(row.code.payload);
+    return payloads;
+}
+
+struct GridCase {
+    const char* name;
+    PaperSize paper;
+    double codeMm;
+    std::optional<double> captionPoints; // absent: no captions
+    int rows;
+    int pages; // worked out by hand from the card's size and the margins
+};
+
+void PrintTo(const GridCase& c, std::ostream* out) { *out << c.name; }
+
+const GridCase GRID_CASES[] = {
+    // Cards of 30 × 29/21 = 41.4 mm: 4 across and 6 down in 190 × 277 mm.
+    {"A4Default", a4Paper(), 30.0, {}, 30, 2},
+    // Letter's 195.9 × 259.4 mm inside the margins holds 4 × 6 as well.
+    {"LetterFullPagesOnly", letterPaper(), 30.0, {}, 48, 2},
+    // 50 mm codes: cards of 69.0 mm, 2 across and 4 down.
+    {"A4LargeCodes", a4Paper(), 50.0, {}, 9, 2},
+    // A 14 pt caption (a line of about 5.7 mm) makes cards of some 48 mm:
+    // five rows a page, where six would need 289 mm.
+    {"A4WithCaptions", a4Paper(), 30.0, 14.0, 21, 2},
+};
+
+class GridSheet : public testing::TestWithParam<GridCase> {};
+
+TEST_P(GridSheet, EveryCodeReadsBackInRowOrderAtItsSize)
+{
+    const GridCase& c = GetParam();
+    QTemporaryDir dir;
+    std::vector<SheetRow> rows = mixedRows(c.rows, c.captionPoints.has_value());
+    for (SheetRow& row : rows) row.fontPoints = c.captionPoints;
+    SheetOptions options;
+    options.paper = c.paper;
+    options.codeSizeMm = c.codeMm;
+    const Written written = writeSheet(dir, options, rows);
+    EXPECT_EQ(written.pages, c.pages);
+
+    const std::vector<QImage> pages = renderPages(written.path);
+    ASSERT_EQ(static_cast<int>(pages.size()), c.pages);
+    std::vector<std::string> read;
+    const double expected = pixelsFromMm(c.codeMm);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        EXPECT_NEAR(pages[p].width(), pixelsFromMm(c.paper.widthMm), 1.0);
+        for (const auto& code : codesOnPage(pages[p])) {
+            read.push_back(code.payload);
+            EXPECT_NEAR(code.box.width(), expected, 1.0) << "page " << p + 1 << ": " << code.payload;
+            EXPECT_NEAR(code.box.height(), expected, 1.0) << "page " << p + 1 << ": " << code.payload;
+        }
+    }
+    EXPECT_EQ(read, payloadsOf(rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, GridSheet, testing::ValuesIn(GRID_CASES),
+                         [](const testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+
+TEST(SheetText, CaptionsCopyWithLatvianLettersAndEveryFontIsEmbedded)
+{
+    QTemporaryDir dir;
+    std::vector<SheetRow> rows = mixedRows(6, true);
+    rows[1].caption = "Čiekurkalns\r\nĢertrūdes iela 7";
+    rows[2].fontPoints = 36.0;
+    rows[3].fontPoints = 2.0; // clamped to 6 pt, still a text
+    SheetOptions options;
+    options.title = "viesnīcas istabas";
+    const Written written = writeSheet(dir, options, rows);
+
+    const QString text = popplerOutput(QStringLiteral("pdftotext"), {written.path, QStringLiteral("-")});
+    ASSERT_FALSE(text.isEmpty());
+    for (const char* caption : {"Rīga 1 ķēķis ŽŪĻ", "Čiekurkalns", "Ģertrūdes iela 7", "Rīga 3 ķēķis ŽŪĻ", "Rīga 4 ķēķis ŽŪĻ"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption << " not in:\n" << text.toStdString();
+    }
+
+    const QString fonts = popplerOutput(QStringLiteral("pdffonts"), {written.path});
+    const QStringList lines = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3) << "no font listed:\n" << fonts.toStdString();
+    const qsizetype emb = lines[0].indexOf(QLatin1String("emb"));
+    ASSERT_GE(emb, 0);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].mid(emb, 3), QLatin1String("yes")) << lines[i].toStdString();
+    }
+
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {written.path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title: +viesnīcas istabas\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator: +Kvikods \\d+\\.\\d+\\.\\d+\n"))))
+        << info.toStdString();
+}
+
+TEST(SheetCutGuides, MarkTheColumnEdgesInTheMarginOnly)
+{
+    const double card = 30.0 * 29.0 / 21.0;
+    const double left = (210.0 - 4 * card) / 2.0; // four columns, centred
+    for (const bool guides : {false, true}) {
+        QTemporaryDir dir;
+        SheetOptions options;
+        options.cutGuides = guides;
+        const std::vector<SheetRow> rows = mixedRows(4, false);
+        const Written written = writeSheet(dir, options, rows);
+        const std::vector<QImage> pages = renderPages(written.path);
+        ASSERT_EQ(pages.size(), 1u);
+        const QImage& page = pages[0];
+        // Down the top margin, at each column edge and half a card away from it.
+        int inkAtEdges = 0;
+        int inkBetween = 0;
+        for (int column = 0; column <= 4; ++column) {
+            const int edge = static_cast<int>(std::lround(pixelsFromMm(left + column * card)));
+            const int between = static_cast<int>(std::lround(pixelsFromMm(left + (column + 0.5) * card)));
+            for (int y = 0; y < static_cast<int>(pixelsFromMm(8.0)); ++y) {
+                int darkest = 255;
+                for (int dx = -2; dx <= 2; ++dx) darkest = std::min(darkest, qGray(page.pixel(edge + dx, y)));
+                inkAtEdges += darkest < 200;
+                inkBetween += qGray(page.pixel(between, y)) < 200;
+            }
+        }
+        EXPECT_EQ(inkAtEdges > 0, guides);
+        EXPECT_EQ(inkBetween, 0);
+        std::vector<std::string> read;
+        for (const auto& code : codesOnPage(page)) read.push_back(code.payload);
+        EXPECT_EQ(read, payloadsOf(rows));
+    }
+}
+
+TEST(SheetLabels, EachCodeIsCentredOnItsLabel)
+{
+    const auto product = findLabelProduct(readLabelProducts(FIXTURES + QStringLiteral("/templates")), "Avery L7160");
+    ASSERT_TRUE(product.has_value());
+    // As the fixture gives them: 3 × 7 labels of 63.5 × 38.1 mm from
+    // (7.25, 15.15) mm, 66 mm across and 38.1 mm down.
+    const double x0 = 7.25, y0 = 15.15, dx = 66.0, dy = 38.1, width = 63.5, height = 38.1;
+    QTemporaryDir dir;
+    SheetOptions options;
+    options.label = product;
+    const std::vector<SheetRow> rows = mixedRows(23, false);
+    const Written written = writeSheet(dir, options, rows);
+    EXPECT_EQ(written.pages, 2);
+
+    const std::vector<QImage> pages = renderPages(written.path);
+    ASSERT_EQ(pages.size(), 2u);
+    std::vector<std::string> read;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const auto codes = codesOnPage(pages[p]);
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            const int label = static_cast<int>(i);
+            const double centreX = x0 + (label % 3) * dx + width / 2.0;
+            const double centreY = y0 + (label / 3) * dy + height / 2.0;
+            const QRectF box = codes[i].box;
+            EXPECT_NEAR(test::mmFromPixels(box.left() + box.width() / 2.0), centreX, 0.5) << "label " << label + 1;
+            EXPECT_NEAR(test::mmFromPixels(box.top() + box.height() / 2.0), centreY, 0.5) << "label " << label + 1;
+            read.push_back(codes[i].payload);
+        }
+    }
+    EXPECT_EQ(read, payloadsOf(rows));
+}
+
+struct WarningCase {
+    const char* name;
+    std::size_t payloadBytes;
+    double codeMm;
+    bool warned;
+};
+
+void PrintTo(const WarningCase& c, std::ostream* out) { *out << c.name; }
+
+const WarningCase WARNING_CASES[] = {
+    // Version 1 (21 modules) at 10 mm: 0.48 mm modules.
+    {"SmallVersionSmallCode", 5, 10.0, false},
+    // 500 bytes at Q need version 21 (101 modules): 0.1 mm at 10 mm,
+    {"LargeVersionSmallCode", 500, 10.0, true},
+    // 0.396 mm at 40 mm,
+    {"LargeVersionJustUnder", 500, 40.0, true},
+    // 0.5 mm at 50 mm.
+    {"LargeVersionLargeCode", 500, 50.0, false},
+};
+
+class SmallModules : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(SmallModules, AreWarnedAboutAndStillMade)
+{
+    const WarningCase& c = GetParam();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    SheetOptions options;
+    options.codeSizeMm = c.codeMm;
+    auto writer = std::get<std::unique_ptr<SheetWriter>>(SheetWriter::open(buffer, options));
+    const std::string payload(c.payloadBytes, 'k');
+    const SheetRowStatus status = writer->add({CodeResult{payload, *qrModuleMatrix(payload, Correction::Q), Correction::Q}, {}, {}});
+    EXPECT_TRUE(status.placed);
+    EXPECT_EQ(status.message, c.warned ? std::string(SMALL_MODULE_WARNING) : std::string());
+    EXPECT_EQ(writer->finish(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallModules, testing::ValuesIn(WARNING_CASES),
+                         [](const testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
+
+TEST(SheetStreaming, FinishedPagesReachTheDeviceBeforeTheEnd)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    auto writer = std::get<std::unique_ptr<SheetWriter>>(SheetWriter::open(buffer, SheetOptions{}));
+    std::vector<qint64> sizes;
+    for (SheetRow& row : mixedRows(24 * 3 + 1, false)) {
+        writer->add(std::move(row));
+        sizes.push_back(buffer.size());
+    }
+    EXPECT_EQ(writer->pages(), 4);
+    // 24 cards a page. The 25th card closes page 1 and the PDF engine keeps
+    // that page until the next one begins (the 49th card): one page is held,
+    // never more.
+    EXPECT_EQ(sizes[47], sizes[0]);
+    EXPECT_GT(sizes[48], sizes[47] + 1000);
+    EXPECT_EQ(sizes[71], sizes[49]);
+    EXPECT_GT(sizes[72], sizes[71] + 1000);
+    EXPECT_EQ(writer->finish(), std::nullopt);
+    EXPECT_GT(buffer.size(), sizes[72] + 1000);
+}
+
+TEST(SheetRows, AFaultyCodeIsLeftOutAndTheOthersStay)
+{
+    QTemporaryDir dir;
+    std::vector<SheetRow> rows = mixedRows(3, false);
+    std::vector<std::string> expected = payloadsOf(rows);
+    SheetRow broken{CodeResult{"nav", ModuleMatrix(20, std::vector<bool>(20, true)), Correction::Q}, "", {}};
+    rows.insert(rows.begin() + 1, std::move(broken));
+    const Written written = writeSheet(dir, SheetOptions{}, std::move(rows));
+    ASSERT_EQ(written.statuses.size(), 4u);
+    EXPECT_FALSE(written.statuses[1].placed);
+    EXPECT_EQ(written.statuses[1].message, CODE_FAILED_MESSAGE);
+    std::vector<std::string> read;
+    for (const QImage& page : renderPages(written.path)) {
+        for (const auto& code : codesOnPage(page)) read.push_back(code.payload);
+    }
+    EXPECT_EQ(read, expected);
+}
+
+struct OptionsCase {
+    const char* name;
+    PaperSize paper;
+    double codeMm;
+    const char* problem; // nullptr: accepted
+};
+
+void PrintTo(const OptionsCase& c, std::ostream* out) { *out << c.name; }
+
+const OptionsCase OPTIONS_CASES[] = {
+    {"Default", a4Paper(), 30.0, nullptr},
+    {"TooSmall", a4Paper(), 4.9, "Koda izmēram lapā jābūt no 5 līdz 137 mm."},
+    // A card of 137 × 29/21 = 189.2 mm still fits the 190 mm between margins.
+    {"LargestOnA4", a4Paper(), 137.0, nullptr},
+    {"TooLargeForA4", a4Paper(), 138.0, "Koda izmēram lapā jābūt no 5 līdz 137 mm."},
+    {"TooLargeForLetter", letterPaper(), 142.0, "Koda izmēram lapā jābūt no 5 līdz 141 mm."},
+    {"NotANumber", a4Paper(), std::nan(""), "Koda izmēram lapā jābūt no 5 līdz 137 mm."},
+};
+
+class SheetOptionsCheck : public testing::TestWithParam<OptionsCase> {};
+
+TEST_P(SheetOptionsCheck, RefusesCodesThatCannotBeLaidOut)
+{
+    const OptionsCase& c = GetParam();
+    SheetOptions options;
+    options.paper = c.paper;
+    options.codeSizeMm = c.codeMm;
+    const auto problem = sheetOptionsProblem(options);
+    if (c.problem) {
+        EXPECT_EQ(problem, std::optional<std::string>(c.problem));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(std::holds_alternative<std::string>(SheetWriter::open(buffer, options)));
+        EXPECT_EQ(buffer.size(), 0) << "a refused sheet wrote bytes";
+    } else {
+        EXPECT_EQ(problem, std::nullopt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SheetOptionsCheck, testing::ValuesIn(OPTIONS_CASES),
+                         [](const testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kvikods

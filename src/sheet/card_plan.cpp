@@ -95,19 +95,28 @@ CardPlan labelCard(const LabelTemplate& product, double codeSizeMm, int modules,
 {
     const double innerWidth = product.widthMm - 2.0 * product.marginXMm;
     const double innerHeight = product.heightMm - 2.0 * product.marginYMm;
-    std::optional<CaptionBlock> block = measureCaption(caption, points, innerHeight / 3.0, device);
-    // A caption cut to a third of the label at its own size is set smaller
-    // instead, so that all of it stays.
-    if (block) {
-        const auto whole = measureCaption(caption, points, innerHeight * 100.0, device);
-        if (whole && whole->heightMm > block->heightMm + 1e-9) {
-            const double scale = (innerHeight / 3.0) / whole->heightMm;
-            block = measureCaption(caption, points * scale, innerHeight / 3.0 + 1e-6, device);
-        }
+    // A caption wider than the label or taller than a third of it is set
+    // smaller instead of being cut, so that all of it stays; text does not
+    // scale exactly with the font size, hence a few tries.
+    const double room = innerHeight / 3.0;
+    const auto fits = [&](const CaptionBlock& b) { return b.heightMm <= room && b.widthMm <= innerWidth; };
+    std::optional<CaptionBlock> block = measureCaption(caption, points, innerHeight * 100.0, device);
+    for (int attempt = 0; block && !fits(*block) && attempt < 20; ++attempt) {
+        points *= std::clamp(std::min(room / block->heightMm, innerWidth / block->widthMm), 0.5, 0.95);
+        block = measureCaption(caption, points, innerHeight * 100.0, device);
     }
-    const double captionHeight = block ? block->heightMm + CAPTION_PADDING_MM : 0.0;
+    if (block && !fits(*block)) block.reset();
     const double factor = quietZoneFactor(modules);
-    const double size = std::min({codeSizeMm, innerWidth / factor, (innerHeight - captionHeight) / factor});
+    const auto fitted = [&](double captionHeight) {
+        return std::min({codeSizeMm, innerWidth / factor, (innerHeight - captionHeight) / factor});
+    };
+    double captionHeight = block.has_value() ? block.value().heightMm + CAPTION_PADDING_MM : 0.0;
+    // A label too low for any caption beside its code gets the code alone.
+    if (fitted(captionHeight) <= 0.0) {
+        block.reset();
+        captionHeight = 0.0;
+    }
+    const double size = fitted(captionHeight);
 
     CardPlan plan;
     plan.codeSizeMm = std::max(size, 0.0);

@@ -53,9 +53,10 @@ CardPlan gridCard(double codeSizeMm, int modules, std::optional<CaptionBlock> ca
 // The most a grid card's caption may take when the card must fit on one page.
 double gridCaptionRoomMm(double codeSizeMm, double usableHeightMm);
 
-// A card fitted inside a label's markup margin: at most `codeSizeMm`, smaller
-// when the label needs it, the caption shrunk to a third of the label's height
-// at most. The caption is measured here, hence the text and device.
+// A card fitted inside a label's markup margin: the code at most
+// `codeSizeMm`, smaller when the label needs it, and the caption set smaller
+// until it is no wider than the label and no taller than a third of it. The
+// caption is measured here, hence the text and device.
 CardPlan labelCard(const LabelTemplate& product, double codeSizeMm, int modules, const std::string& caption,
                    double points, const QPaintDevice& device);
 

@@ -1,7 +1,7 @@
 #include "sheet_writer.h"
 
 #include "card_plan.h"
-#include "code_path.h"
+#include "code_rectangles.h"
 #include "grid_pager.h"
 #include "label_pager.h"
 #include "length_units.h"

@@ -211,6 +211,58 @@ TEST(SheetLabels, EachCodeIsCentredOnItsLabel)
     EXPECT_EQ(read, payloadsOf(rows));
 }
 
+TEST(SheetLabels, CodesAndCaptionsStayInsideTheLabelsMargin)
+{
+    const auto product = findLabelProduct(readLabelProducts(FIXTURES + QStringLiteral("/templates")), "Kvikods Tags-2x3");
+    ASSERT_TRUE(product.has_value());
+    // From the fixture: 2 × 3 labels of 45 mm from (5, 5) mm, 50 mm across
+    // and 48 mm down, with gLabels' default 2 mm margin.
+    const auto inner = [](int label) {
+        return QRectF(5.0 + (label % 2) * 50.0 + 2.0, 5.0 + (label / 2) * 48.0 + 2.0, 41.0, 41.0);
+    };
+    QTemporaryDir dir;
+    SheetOptions options;
+    options.label = product;
+    options.codeSizeMm = 60.0; // more than a label holds: the code shrinks to fit
+    std::vector<SheetRow> rows = mixedRows(6, true);
+    rows[1].caption = "Čiekurkalns\nĢertrūdes iela 7\nDzīvoklis 12\nKāpnes B\nStāvs 4\nKods 1234";
+    rows[2].fontPoints = 36.0;
+    const Written written = writeSheet(dir, options, rows);
+
+    const std::vector<QImage> pages = renderPages(written.path);
+    ASSERT_EQ(pages.size(), 1u);
+    const QImage& page = pages[0];
+    // Captions of different heights move the codes up by different amounts,
+    // so each code is matched to the label its centre is on.
+    std::vector<std::string> onLabel(6);
+    for (const auto& code : codesOnPage(page)) {
+        const QRectF box(test::mmFromPixels(code.box.left()), test::mmFromPixels(code.box.top()),
+                         test::mmFromPixels(code.box.width()), test::mmFromPixels(code.box.height()));
+        for (int label = 0; label < 6; ++label) {
+            if (!inner(label).contains(box.center())) continue;
+            EXPECT_TRUE(inner(label).contains(box)) << "code " << label + 1 << " leaves its label's margin";
+            onLabel[static_cast<std::size_t>(label)] = code.payload;
+        }
+    }
+    EXPECT_EQ(onLabel, payloadsOf(rows));
+    // No ink anywhere but inside the labels' margins.
+    int stray = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) >= 200) continue;
+            const QPointF at(test::mmFromPixels(x + 0.5), test::mmFromPixels(y + 0.5));
+            bool inside = false;
+            for (int label = 0; label < 6; ++label) inside = inside || inner(label).adjusted(-0.2, -0.2, 0.2, 0.2).contains(at);
+            stray += !inside;
+        }
+    }
+    EXPECT_EQ(stray, 0);
+    const QString text = popplerOutput(QStringLiteral("pdftotext"), {written.path, QStringLiteral("-")});
+    for (const char* caption : {"Rīga 1 ķēķis ŽŪĻ", "Čiekurkalns", "Kods 1234", "Rīga 3 ķēķis ŽŪĻ"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption << " not in:\n" << text.toStdString();
+    }
+}
+
 struct WarningCase {
     const char* name;
     std::size_t payloadBytes;

@@ -1,4 +1,4 @@
-#include "code_path.h"
+#include "code_rectangles.h"
 
 #include <map>
 #include <utility>

@@ -1,6 +1,6 @@
 // The symbol's rectangles cover exactly its dark modules, in fewer pieces.
 
-#include "sheet/code_path.h"
+#include "sheet/code_rectangles.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,7 +10,7 @@
 namespace kvikods {
 namespace {
 
-TEST(CodePath, CoversExactlyTheDarkModules)
+TEST(CodeRectangles, CoversExactlyTheDarkModules)
 {
     for (const char* payload : {"1", "https://example.lv/telpa/12", "WIFI:S:Viesnīca;T:WPA;P:parole;;"}) {
         const ModuleMatrix matrix = *qrModuleMatrix(payload, Correction::H);

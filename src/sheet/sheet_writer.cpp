@@ -2,6 +2,7 @@
 
 #include "card_plan.h"
 #include "code_rectangles.h"
+#include "forwarding_device.h"
 #include "grid_pager.h"
 #include "label_pager.h"
 #include "length_units.h"
@@ -88,7 +89,7 @@ std::optional<std::string> sheetOptionsProblem(const SheetOptions& options)
 
 struct SheetWriter::State {
     State(QIODevice& target, SheetOptions chosen)
-        : device(target), options(std::move(chosen)), pdf(&target),
+        : device(target), forwarding(target), options(std::move(chosen)), pdf(&forwarding),
           grid(GridGeometry{options.paper, gridCardWidthMm(options.codeSizeMm)})
     {
         if (options.label) labels.emplace(*options.label);
@@ -162,6 +163,7 @@ struct SheetWriter::State {
     }
 
     QIODevice& device;
+    ForwardingDevice forwarding;
     SheetOptions options;
     QPdfWriter pdf;
     QPainter painter;
@@ -192,7 +194,11 @@ SheetWriter::SheetWriter(std::unique_ptr<State> state) : state_(std::move(state)
 
 SheetWriter::~SheetWriter()
 {
-    if (state_ && state_->painter.isActive()) state_->painter.end();
+    if (state_ && state_->painter.isActive()) {
+        // Abandoned before finish(): the PDF stays without its tail.
+        state_->forwarding.cutOff();
+        state_->painter.end();
+    }
 }
 
 SheetRowStatus SheetWriter::add(SheetRow row)
@@ -233,10 +239,14 @@ std::optional<std::string> SheetWriter::finish()
     s.finished = true;
     s.flushGrid();
     const bool ended = s.painter.end();
-    if (const auto* file = qobject_cast<QFileDevice*>(&s.device); file && file->error() != QFileDevice::NoError) {
-        return "Neizdevās ierakstīt PDF: " + file->errorString().toStdString();
+    // A file's own buffer hides a full disk until it is flushed.
+    auto* file = qobject_cast<QFileDevice*>(&s.device);
+    const bool flushed = !file || file->flush();
+    if (!ended || s.forwarding.failed() || !flushed) {
+        const QString why = s.device.errorString();
+        return why.isEmpty() || why == QLatin1String("Unknown error") ? std::string("Neizdevās ierakstīt PDF.")
+                                                                       : "Neizdevās ierakstīt PDF: " + why.toStdString();
     }
-    if (!ended) return std::string("Neizdevās ierakstīt PDF.");
     return std::nullopt;
 }
 

@@ -65,7 +65,10 @@ public:
     // The next card, after every row added before it.
     SheetRowStatus add(SheetRow row);
     // Draws the last page and ends the PDF; absent on success, else the
-    // Latvian reason. With no row added the PDF has one empty page.
+    // Latvian reason, also when any write to the device fell short. With no
+    // row added the PDF has one empty page. A writer destroyed without
+    // finish() (a cancelled batch) leaves the device without the PDF's tail,
+    // which no reader takes for a whole document.
     std::optional<std::string> finish();
     // Pages begun so far, the one being filled included.
     int pages() const;

@@ -3,6 +3,7 @@
 // their labels, and pages handed to the device as they are finished.
 
 #include "pdf_pages.h"
+#include "test_files.h"
 #include "sheet_rows.h"
 
 #include "sheet/label_products.h"
@@ -323,6 +324,64 @@ TEST(SheetStreaming, FinishedPagesReachTheDeviceBeforeTheEnd)
     EXPECT_GT(sizes[72], sizes[71] + 1000);
     EXPECT_EQ(writer->finish(), std::nullopt);
     EXPECT_GT(buffer.size(), sizes[72] + 1000);
+}
+
+// A device that takes the first `room` bytes and then refuses, as a full disk does.
+class FillingDevice : public QIODevice {
+public:
+    explicit FillingDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override
+    {
+        if (room_ <= 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 taken = std::min(size, room_);
+        room_ -= taken;
+        return taken;
+    }
+
+private:
+    qint64 room_;
+};
+
+TEST(SheetFailures, AWriteThatFailsIsReportedNotSuccess)
+{
+    // Full after the header, or after the first pages: both only at the end.
+    for (const qint64 room : {qint64(100), qint64(20000)}) {
+        FillingDevice device(room);
+        auto writer = std::get<std::unique_ptr<SheetWriter>>(SheetWriter::open(device, SheetOptions{}));
+        for (SheetRow& row : mixedRows(60, true)) writer->add(std::move(row));
+        EXPECT_EQ(writer->finish(), std::optional<std::string>("Neizdevās ierakstīt PDF: No space left on device")) << room;
+    }
+    // A real full disk, behind QFile's own buffer.
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    auto writer = std::get<std::unique_ptr<SheetWriter>>(SheetWriter::open(full, SheetOptions{}));
+    for (SheetRow& row : mixedRows(3, false)) writer->add(std::move(row));
+    const auto failure = writer->finish();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->starts_with("Neizdevās ierakstīt PDF: ")) << *failure;
+}
+
+TEST(SheetFailures, AnAbandonedSheetIsNoPdf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("atcelts.pdf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        auto writer = std::get<std::unique_ptr<SheetWriter>>(SheetWriter::open(file, SheetOptions{}));
+        for (SheetRow& row : mixedRows(60, false)) writer->add(std::move(row));
+        // Cancelled here: no finish().
+    }
+    const QByteArray bytes = test::contentsOf(path);
+    EXPECT_GT(bytes.size(), 1000) << "the finished pages were streamed";
+    EXPECT_FALSE(bytes.contains("%%EOF")) << "an abandoned sheet ends like a whole PDF";
+    EXPECT_TRUE(popplerOutput(QStringLiteral("pdfinfo"), {path}).isEmpty()) << "poppler reads the abandoned sheet";
 }
 
 TEST(SheetRows, AFaultyCodeIsLeftOutAndTheOthersStay)

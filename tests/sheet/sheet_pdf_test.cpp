@@ -264,6 +264,54 @@ TEST(SheetLabels, CodesAndCaptionsStayInsideTheLabelsMargin)
     }
 }
 
+struct PaperCase {
+    const char* name;
+    const char* product; // nullptr: the grid on `paper`
+    PaperSize paper;
+    double widthMm;
+    double heightMm;
+};
+
+void PrintTo(const PaperCase& c, std::ostream* out) { *out << c.name; }
+
+const PaperCase PAPER_CASES[] = {
+    {"GridA4", nullptr, a4Paper(), 210.0, 297.0},
+    {"GridLetter", nullptr, letterPaper(), 215.9, 279.4},
+    {"LabelsOnA4", "Avery L7160", {}, 210.0, 297.0},
+    {"LabelsOnTheirOwnPaper", "Kvikods Tags-2x3", {}, 100.0, 150.0},
+    {"LabelsOnLandscapePaper", "Kvikods Wide", {}, 150.0, 100.0},
+};
+
+class SheetPaper : public testing::TestWithParam<PaperCase> {};
+
+TEST_P(SheetPaper, IsThePagesSizeAndTheCodesStillRead)
+{
+    const PaperCase& c = GetParam();
+    SheetOptions options;
+    options.paper = c.paper;
+    if (c.product) {
+        options.label = findLabelProduct(readLabelProducts(FIXTURES + QStringLiteral("/templates")), c.product);
+        ASSERT_TRUE(options.label.has_value());
+    }
+    QTemporaryDir dir;
+    const std::vector<SheetRow> rows = mixedRows(3, false);
+    const Written written = writeSheet(dir, options, rows);
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {written.path});
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), c.widthMm * 72.0 / 25.4, 0.5);
+    EXPECT_NEAR(size.captured(2).toDouble(), c.heightMm * 72.0 / 25.4, 0.5);
+    std::vector<std::string> read;
+    for (const QImage& page : renderPages(written.path)) {
+        for (const auto& code : codesOnPage(page)) read.push_back(code.payload);
+    }
+    EXPECT_EQ(read, payloadsOf(rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, SheetPaper, testing::ValuesIn(PAPER_CASES),
+                         [](const testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.name); });
+
 struct WarningCase {
     const char* name;
     std::size_t payloadBytes;

@@ -152,6 +152,31 @@ struct SheetWriter::State {
         painter.restore();
     }
 
+    // Labels are drawn at once: their places do not depend on later cards.
+    void placeOnLabel(const Card& card)
+    {
+        if (labels->startsNewPage() || pagesBegun == 0) {
+            labels->closePage();
+            beginPage();
+        }
+        const RectMm label = labels->place();
+        const LabelTemplate& product = *options.label;
+        const double innerWidth = label.width - 2.0 * product.marginXMm;
+        const double innerHeight = label.height - 2.0 * product.marginYMm;
+        draw(card, label.x + product.marginXMm + (innerWidth - card.plan.widthMm) / 2.0,
+             label.y + product.marginYMm + (innerHeight - card.plan.heightMm) / 2.0);
+        lastModuleMm = card.plan.moduleMm;
+    }
+
+    // Grid cards wait for their page to fill, since the page's rows are centred.
+    void placeOnGrid(Card card)
+    {
+        if (grid.startsNewPage(card.plan.heightMm)) flushGrid();
+        grid.place(card.plan.heightMm);
+        lastModuleMm = card.plan.moduleMm;
+        pending.push_back(std::move(card));
+    }
+
     void flushGrid()
     {
         if (grid.empty()) return;
@@ -171,6 +196,7 @@ struct SheetWriter::State {
     std::optional<LabelPager> labels;
     std::vector<Card> pending; // the grid's cards of the page being filled
     int pagesBegun = 0;
+    double lastModuleMm = 0.0;
     bool finished = false;
 };
 
@@ -210,26 +236,14 @@ SheetRowStatus SheetWriter::add(SheetRow row)
     Card card{std::move(row.code.matrix), {}};
     if (s.labels) {
         card.plan = labelCard(*s.options.label, s.options.codeSizeMm, modules, row.caption, points, s.pdf);
-        if (s.labels->startsNewPage() || s.pagesBegun == 0) {
-            s.labels->closePage();
-            s.beginPage();
-        }
-        const RectMm label = s.labels->place();
-        const LabelTemplate& product = *s.options.label;
-        const double innerX = label.x + product.marginXMm;
-        const double innerY = label.y + product.marginYMm;
-        const double innerWidth = label.width - 2.0 * product.marginXMm;
-        const double innerHeight = label.height - 2.0 * product.marginYMm;
-        s.draw(card, innerX + (innerWidth - card.plan.widthMm) / 2.0, innerY + (innerHeight - card.plan.heightMm) / 2.0);
+        s.placeOnLabel(card);
     } else {
         const double room = gridCaptionRoomMm(s.options.codeSizeMm, s.grid.usableHeightMm());
         card.plan = gridCard(s.options.codeSizeMm, modules, measureCaption(row.caption, points, room, s.pdf));
-        if (s.grid.startsNewPage(card.plan.heightMm)) s.flushGrid();
-        s.grid.place(card.plan.heightMm);
-        s.pending.push_back(std::move(card));
-        return {true, s.pending.back().plan.moduleMm < SMALL_MODULE_MM ? std::string(SMALL_MODULE_WARNING) : std::string()};
+        s.placeOnGrid(std::move(card));
     }
-    return {true, card.plan.moduleMm < SMALL_MODULE_MM ? std::string(SMALL_MODULE_WARNING) : std::string()};
+    const bool small = s.lastModuleMm < SMALL_MODULE_MM;
+    return {true, small ? std::string(SMALL_MODULE_WARNING) : std::string()};
 }
 
 std::optional<std::string> SheetWriter::finish()

@@ -5,7 +5,6 @@
 #include "forwarding_device.h"
 #include "grid_pager.h"
 #include "label_pager.h"
-#include "length_units.h"
 #include "render/caption_layout.h"
 #include "version/version.h"
 
@@ -80,6 +79,7 @@ std::optional<std::string> sheetOptionsProblem(const SheetOptions& options)
         return std::nullopt;
     }
     const double largest = std::floor(largestGridCodeMm(options.paper));
+    if (!(largest >= MIN_SHEET_CODE_MM)) return std::string("Papīrs ir par mazu kodu lapai.");
     if (!(options.codeSizeMm >= MIN_SHEET_CODE_MM && options.codeSizeMm <= largest)) {
         return "Koda izmēram lapā jābūt no " + std::to_string(static_cast<int>(MIN_SHEET_CODE_MM)) + " līdz " +
                std::to_string(static_cast<int>(largest)) + " mm.";

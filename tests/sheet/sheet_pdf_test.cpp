@@ -467,6 +467,7 @@ const OptionsCase OPTIONS_CASES[] = {
     {"TooLargeForA4", a4Paper(), 138.0, "Koda izmēram lapā jābūt no 5 līdz 137 mm."},
     {"TooLargeForLetter", letterPaper(), 142.0, "Koda izmēram lapā jābūt no 5 līdz 141 mm."},
     {"NotANumber", a4Paper(), std::nan(""), "Koda izmēram lapā jābūt no 5 līdz 137 mm."},
+    {"PaperTooSmall", PaperSize{"", 25.0, 40.0}, 5.0, "Papīrs ir par mazu kodu lapai."},
 };
 
 class SheetOptionsCheck : public testing::TestWithParam<OptionsCase> {};

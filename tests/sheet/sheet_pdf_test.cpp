@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 namespace kvikods {
 namespace {
@@ -430,6 +431,30 @@ TEST(SheetFailures, AnAbandonedSheetIsNoPdf)
     EXPECT_GT(bytes.size(), 1000) << "the finished pages were streamed";
     EXPECT_FALSE(bytes.contains("%%EOF")) << "an abandoned sheet ends like a whole PDF";
     EXPECT_TRUE(popplerOutput(QStringLiteral("pdfinfo"), {path}).isEmpty()) << "poppler reads the abandoned sheet";
+}
+
+TEST(SheetThreads, AWorkerThreadWritesTheSheet)
+{
+    // The window makes its sheet off the GUI thread; fonts and the PDF engine must not mind.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("darbs.pdf"));
+    const std::vector<SheetRow> rows = mixedRows(30, true);
+    std::optional<std::string> failure = std::string("not run");
+    std::thread worker([&] {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return;
+        auto writer = std::get<std::unique_ptr<SheetWriter>>(SheetWriter::open(file, SheetOptions{}));
+        for (const SheetRow& row : rows) writer->add(row);
+        failure = writer->finish();
+    });
+    worker.join();
+    EXPECT_EQ(failure, std::nullopt);
+    std::vector<std::string> read;
+    for (const QImage& page : renderPages(path)) {
+        for (const auto& code : codesOnPage(page)) read.push_back(code.payload);
+    }
+    EXPECT_EQ(read, payloadsOf(rows));
+    EXPECT_TRUE(popplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).contains(QString::fromUtf8("Rīga 30 ķēķis ŽŪĻ")));
 }
 
 TEST(SheetRows, AFaultyCodeIsLeftOutAndTheOthersStay)

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fcntl.h>
 #include <thread>
 
 namespace kvikods {
@@ -406,14 +407,22 @@ TEST(SheetFailures, AWriteThatFailsIsReportedNotSuccess)
         for (SheetRow& row : mixedRows(60, true)) writer->add(std::move(row));
         EXPECT_EQ(writer->finish(), std::optional<std::string>("Neizdevās ierakstīt PDF: No space left on device")) << room;
     }
-    // A real full disk, behind QFile's own buffer.
-    QFile full(QStringLiteral("/dev/full"));
-    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
-    auto writer = std::get<std::unique_ptr<SheetWriter>>(SheetWriter::open(full, SheetOptions{}));
-    for (SheetRow& row : mixedRows(3, false)) writer->add(std::move(row));
-    const auto failure = writer->finish();
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_TRUE(failure->starts_with("Neizdevās ierakstīt PDF: ")) << *failure;
+    // A file whose writes fail only when QFile flushes its own buffer: its
+    // descriptor was opened for reading.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tikai-lasīt.pdf"));
+    test::put(path, "");
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    {
+        QFile file;
+        ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        auto writer = std::get<std::unique_ptr<SheetWriter>>(SheetWriter::open(file, SheetOptions{}));
+        for (SheetRow& row : mixedRows(3, false)) writer->add(std::move(row));
+        const auto failure = writer->finish();
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_TRUE(failure->starts_with("Neizdevās ierakstīt PDF: ")) << *failure;
+    }
 }
 
 TEST(SheetFailures, AnAbandonedSheetIsNoPdf)

@@ -24,7 +24,7 @@ inline constexpr int MAX_LABELS_PER_SHEET = 10000;
 // Every rectangular product in the folder's *.xml files, equivalents
 // included, sorted by name; empty when the folder is missing. Paper names
 // come from the folder's paper-sizes.xml (A4 and US-Letter are known even
-// without it).
+// without it). It reads some megabytes of files: not on the GUI thread.
 std::vector<LabelTemplate> readLabelProducts(const QString& folder = QString::fromLatin1(GLABELS_TEMPLATE_FOLDER));
 
 // The products in one template file's text, with `papers` naming the sizes.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kvikods {
 
@@ -68,12 +69,22 @@ std::optional<CaptionBlock> measureCaption(const std::string& text, double point
 
 double gridCardWidthMm(double codeSizeMm) { return codeSizeMm * quietZoneFactor(VERSION_1_MODULES); }
 
-double gridCaptionRoomMm(double codeSizeMm, double usableHeightMm)
+std::optional<CaptionBlock> fittedCaption(const std::string& text, double points, double minPoints, double maxWidthMm,
+                                          double maxHeightMm, double cutHeightMm, const QPaintDevice& device)
 {
-    return std::max(0.0, usableHeightMm - gridCardWidthMm(codeSizeMm) - CAPTION_PADDING_MM);
+    const auto fits = [&](const CaptionBlock& b) { return b.heightMm <= maxHeightMm && b.widthMm <= maxWidthMm; };
+    std::optional<CaptionBlock> block = measureCaption(text, points, cutHeightMm, device);
+    // Text does not scale exactly with the font size, hence a few tries.
+    for (int attempt = 0; block && !fits(*block) && points > minPoints && attempt < 20; ++attempt) {
+        const double scale = std::min(maxHeightMm / block->heightMm, maxWidthMm / block->widthMm);
+        points = std::max(minPoints, points * std::clamp(scale, 0.5, 0.95));
+        block = measureCaption(text, points, cutHeightMm, device);
+    }
+    return block;
 }
 
-CardPlan gridCard(double codeSizeMm, int modules, std::optional<CaptionBlock> caption)
+CardPlan gridCard(double codeSizeMm, int modules, const std::string& caption, double points, double usableHeightMm,
+                  const QPaintDevice& device)
 {
     CardPlan plan;
     plan.codeSizeMm = codeSizeMm;
@@ -85,8 +96,13 @@ CardPlan gridCard(double codeSizeMm, int modules, std::optional<CaptionBlock> ca
     plan.captionTopMm = plan.widthMm;
     plan.captionRoomMm = plan.widthMm;
     plan.heightMm = plan.widthMm;
-    if (caption) plan.heightMm += caption->heightMm + CAPTION_PADDING_MM;
-    plan.caption = std::move(caption);
+    // A caption wider than its card is set smaller, down to the smallest
+    // size; past that it is cut at the card's edges, as the window cuts it.
+    // Lines that would take the card past one page are left out.
+    const double lineRoom = std::max(0.0, usableHeightMm - plan.widthMm - CAPTION_PADDING_MM);
+    plan.caption = fittedCaption(caption, points, std::min(points, MIN_SHEET_FONT_POINTS), plan.widthMm,
+                                 std::numeric_limits<double>::infinity(), lineRoom, device);
+    if (plan.caption) plan.heightMm += plan.caption->heightMm + CAPTION_PADDING_MM;
     return plan;
 }
 
@@ -96,25 +112,23 @@ CardPlan labelCard(const LabelTemplate& product, double codeSizeMm, int modules,
     const double innerWidth = product.widthMm - 2.0 * product.marginXMm;
     const double innerHeight = product.heightMm - 2.0 * product.marginYMm;
     // A caption wider than the label or taller than a third of it is set
-    // smaller instead of being cut, so that all of it stays; text does not
-    // scale exactly with the font size, hence a few tries.
+    // smaller, however small, instead of being cut, so that all of it stays.
     const double room = innerHeight / 3.0;
-    const auto fits = [&](const CaptionBlock& b) { return b.heightMm <= room && b.widthMm <= innerWidth; };
-    std::optional<CaptionBlock> block = measureCaption(caption, points, innerHeight * 100.0, device);
-    for (int attempt = 0; block && !fits(*block) && attempt < 20; ++attempt) {
-        points *= std::clamp(std::min(room / block->heightMm, innerWidth / block->widthMm), 0.5, 0.95);
-        block = measureCaption(caption, points, innerHeight * 100.0, device);
-    }
-    if (block && !fits(*block)) block.reset();
+    std::optional<CaptionBlock> block =
+        fittedCaption(caption, points, 0.0, innerWidth, room, innerHeight * 100.0, device);
     const double factor = quietZoneFactor(modules);
     const auto fitted = [&](double captionHeight) {
         return std::min({codeSizeMm, innerWidth / factor, (innerHeight - captionHeight) / factor});
     };
-    double captionHeight = block.has_value() ? block.value().heightMm + CAPTION_PADDING_MM : 0.0;
-    // A label too low for any caption beside its code gets the code alone.
-    if (fitted(captionHeight) <= 0.0) {
-        block.reset();
-        captionHeight = 0.0;
+    double captionHeight = 0.0;
+    if (block) {
+        captionHeight = block->heightMm + CAPTION_PADDING_MM;
+        // A caption that could not be made small enough, or a label too low
+        // for any caption beside its code: the code alone.
+        if (block->heightMm > room || block->widthMm > innerWidth || fitted(captionHeight) <= 0.0) {
+            block.reset();
+            captionHeight = 0.0;
+        }
     }
     const double size = fitted(captionHeight);
 

@@ -46,12 +46,20 @@ struct CardPlan {
 std::optional<CaptionBlock> measureCaption(const std::string& text, double points, double maxHeightMm,
                                            const QPaintDevice& device);
 
+// The caption at `points`, or set smaller down to `minPoints` until it is no
+// wider than `maxWidthMm` and no taller than `maxHeightMm` (it may still be
+// larger at `minPoints`); lines past `cutHeightMm` are left out.
+std::optional<CaptionBlock> fittedCaption(const std::string& text, double points, double minPoints, double maxWidthMm,
+                                          double maxHeightMm, double cutHeightMm, const QPaintDevice& device);
+
 // A grid card: every card is as wide as a version-1 symbol with its quiet
 // zone, so each code keeps at least four modules of white on every side.
+// A caption wider than the card is set smaller down to
+// MIN_SHEET_FONT_POINTS, and cut at the card's edges past that; the card
+// never grows taller than `usableHeightMm`.
 double gridCardWidthMm(double codeSizeMm);
-CardPlan gridCard(double codeSizeMm, int modules, std::optional<CaptionBlock> caption);
-// The most a grid card's caption may take when the card must fit on one page.
-double gridCaptionRoomMm(double codeSizeMm, double usableHeightMm);
+CardPlan gridCard(double codeSizeMm, int modules, const std::string& caption, double points, double usableHeightMm,
+                  const QPaintDevice& device);
 
 // A card fitted inside a label's markup margin: the code at most
 // `codeSizeMm`, smaller when the label needs it, and the caption set smaller

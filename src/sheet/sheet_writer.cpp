@@ -238,8 +238,7 @@ SheetRowStatus SheetWriter::add(SheetRow row)
         card.plan = labelCard(*s.options.label, s.options.codeSizeMm, modules, row.caption, points, s.pdf);
         s.placeOnLabel(card);
     } else {
-        const double room = gridCaptionRoomMm(s.options.codeSizeMm, s.grid.usableHeightMm());
-        card.plan = gridCard(s.options.codeSizeMm, modules, measureCaption(row.caption, points, room, s.pdf));
+        card.plan = gridCard(s.options.codeSizeMm, modules, row.caption, points, s.grid.usableHeightMm(), s.pdf);
         s.placeOnGrid(std::move(card));
     }
     const bool small = s.lastModuleMm < SMALL_MODULE_MM;

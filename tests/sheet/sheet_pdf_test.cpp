@@ -123,13 +123,16 @@ TEST(SheetText, CaptionsCopyWithLatvianLettersAndEveryFontIsEmbedded)
     rows[1].caption = "Čiekurkalns\r\nĢertrūdes iela 7";
     rows[2].fontPoints = 36.0;
     rows[3].fontPoints = 2.0; // clamped to 6 pt, still a text
+    // Some 58 mm wide at 9 pt, on a card of 41 mm.
+    rows[4].caption = "Viesnīca Rīga — 2. stāvs, ķēķis 214B";
     SheetOptions options;
     options.title = "viesnīcas istabas";
     const Written written = writeSheet(dir, options, rows);
 
     const QString text = popplerOutput(QStringLiteral("pdftotext"), {written.path, QStringLiteral("-")});
     ASSERT_FALSE(text.isEmpty());
-    for (const char* caption : {"Rīga 1 ķēķis ŽŪĻ", "Čiekurkalns", "Ģertrūdes iela 7", "Rīga 3 ķēķis ŽŪĻ", "Rīga 4 ķēķis ŽŪĻ"}) {
+    for (const char* caption : {"Rīga 1 ķēķis ŽŪĻ", "Čiekurkalns", "Ģertrūdes iela 7", "Rīga 3 ķēķis ŽŪĻ", "Rīga 4 ķēķis ŽŪĻ",
+                                "Viesnīca Rīga — 2. stāvs, ķēķis 214B"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption << " not in:\n" << text.toStdString();
     }
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -37,7 +38,9 @@ int main(int argc, char** argv)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::printf("rows %ld  pages %d  bytes %lld  seconds %.2f  peak RSS %.1f MB\n", rows, pages,
-                static_cast<long long>(file.pos()), seconds, usage.ru_maxrss / 1024.0);
+    // A device such as /dev/null keeps no position to count the bytes by.
+    const std::string bytes = file.isSequential() ? "-" : std::to_string(file.pos());
+    std::printf("rows %ld  pages %d  bytes %s  seconds %.2f  peak RSS %.1f MB\n", rows, pages, bytes.c_str(), seconds,
+                usage.ru_maxrss / 1024.0);
     return 0;
 }

@@ -58,6 +58,14 @@ std::optional<double> lengthAttribute(const QXmlStreamAttributes& attributes, co
     return lengthInMm(attribute(attributes, name));
 }
 
+// A layout's origin and pitch: gLabels reads one left out or empty as 0
+// (its own files have x0=""), and so do we.
+std::optional<double> offsetAttribute(const QXmlStreamAttributes& attributes, const char* name)
+{
+    if (attributes.value(QLatin1String(name)).trimmed().isEmpty()) return 0.0;
+    return lengthInMm(attribute(attributes, name));
+}
+
 std::optional<int> countAttribute(const QXmlStreamAttributes& attributes, const char* name)
 {
     const std::string text = attribute(attributes, name);
@@ -241,11 +249,10 @@ std::vector<LabelTemplate> parseLabelTemplates(const QByteArray& xml, const std:
         } else if (inRectangle && name == QLatin1String("Layout")) {
             const auto nx = countAttribute(attributes, "nx");
             const auto ny = countAttribute(attributes, "ny");
-            const auto x0 = lengthAttribute(attributes, "x0");
-            const auto y0 = lengthAttribute(attributes, "y0");
-            // A single row or column may leave its pitch out.
-            const auto dx = attributes.hasAttribute(QLatin1String("dx")) ? lengthAttribute(attributes, "dx") : 0.0;
-            const auto dy = attributes.hasAttribute(QLatin1String("dy")) ? lengthAttribute(attributes, "dy") : 0.0;
+            const auto x0 = offsetAttribute(attributes, "x0");
+            const auto y0 = offsetAttribute(attributes, "y0");
+            const auto dx = offsetAttribute(attributes, "dx");
+            const auto dy = offsetAttribute(attributes, "dy");
             if (!nx || !ny || !x0 || !y0 || !dx || !dy) {
                 pending->usable = false;
                 continue;

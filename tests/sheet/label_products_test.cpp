@@ -60,6 +60,7 @@ TEST(LabelProducts, OffersTheRectangularProductsWithTheirEquivalents)
         "Avery J8160\tAddress labels\tA4\t3×7\t63,5×38,1 mm",
         "Avery L7160\tAddress labels\tA4\t3×7\t63,5×38,1 mm",
         "Kvikods Bond\tPamīšus\tA5\t2×2+1×2\t40×30 mm",
+        "Kvikods Edge\tNo malas\tA4\t3×8\t70×37,1 mm",
         "Kvikods Tags-2x3\tKartes\t100×150 mm\t2×3\t45×45 mm",
         "Kvikods Wide\tPlats\t150×100 mm\t3×2\t45×45 mm",
     };

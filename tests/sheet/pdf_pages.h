@@ -22,9 +22,10 @@ struct PageCode {
 };
 
 // The codes on one page in reading order (rows by their tops, then left to
-// right). The page is cut along white gaps wider than two modules (a
-// symbol's own timing patterns never leave one), and each piece is read
-// with the shared zxing reader.
+// right). The page is cut along white gaps of 20 px or more: wider than a
+// module of any code the tests print, and a symbol never holds two light
+// rows or columns in a row (its timing patterns alternate). Each piece is
+// read with the shared zxing reader.
 std::vector<PageCode> codesOnPage(const QImage& page);
 
 // Standard output of a poppler tool run on the PDF; empty on failure.

@@ -2,7 +2,6 @@
 
 #include "compose/caption.h"
 #include "compose/code_geometry.h"
-#include "length_units.h"
 #include "render/caption_layout.h"
 
 #include <QFontMetricsF>

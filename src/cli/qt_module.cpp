@@ -6,12 +6,16 @@
 
 #include "generate/finished_image.h"
 #include "read/code_reading.h"
+#include "read/image_bytes.h"
 #include "version/version.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,9 +61,48 @@ bool captionedPng(const kvikods::CodeResult& code, const std::string& caption, i
     return true;
 }
 
-bool readCodes(const std::string& path, std::vector<kvikods::FoundCode>& codes, kvikods::ReadFailure& failure)
+// libpng reports a damaged file on standard error itself, in English, past
+// Qt's message handler; the program's own message follows instead. Reading
+// runs on the main thread alone, so nothing else is silenced meanwhile.
+class QuietStandardError {
+public:
+    QuietStandardError()
+    {
+        std::fflush(stderr);
+        const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nothing < 0) return;
+        saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (saved_ >= 0 && ::dup2(nothing, STDERR_FILENO) < 0) {
+            ::close(saved_);
+            saved_ = -1;
+        }
+        ::close(nothing);
+    }
+    ~QuietStandardError()
+    {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+bool codesIn(std::variant<QByteArray, kvikods::ReadFailure> bytes, std::vector<kvikods::FoundCode>& codes,
+             kvikods::ReadFailure& failure)
 {
-    auto read = kvikods::readCodesFromFile(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (auto* why = std::get_if<kvikods::ReadFailure>(&bytes)) {
+        failure = std::move(*why);
+        return false;
+    }
+    std::variant<std::vector<kvikods::FoundCode>, kvikods::ReadFailure> read;
+    {
+        const QuietStandardError quiet;
+        read = kvikods::readCodesFromData(std::get<QByteArray>(bytes));
+    }
     if (auto* why = std::get_if<kvikods::ReadFailure>(&read)) {
         failure = std::move(*why);
         return false;
@@ -68,8 +111,19 @@ bool readCodes(const std::string& path, std::vector<kvikods::FoundCode>& codes, 
     return true;
 }
 
+bool readCodes(const std::string& path, std::vector<kvikods::FoundCode>& codes, kvikods::ReadFailure& failure)
+{
+    return codesIn(kvikods::readImageFile(path), codes, failure);
+}
+
+bool readStandardInput(std::vector<kvikods::FoundCode>& codes, kvikods::ReadFailure& failure)
+{
+    return codesIn(kvikods::readImageStream(STDIN_FILENO), codes, failure);
+}
+
 const kvikods::cli::QtModule MODULE{kvikods::cli::QT_MODULE_ABI, sizeof(kvikods::CodeResult),
-                                    kvikods::VERSION, start, finish, captionedPng, readCodes};
+                                    kvikods::VERSION, start, finish, captionedPng, readCodes,
+                                    readStandardInput};
 
 } // namespace
 

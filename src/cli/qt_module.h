@@ -13,7 +13,7 @@
 
 namespace kvikods::cli {
 
-inline constexpr int QT_MODULE_ABI = 4;
+inline constexpr int QT_MODULE_ABI = 5;
 
 struct QtModule {
     int abi;
@@ -27,9 +27,12 @@ struct QtModule {
     // The PNG of the code with `caption` drawn under it at `fontSize` pixels,
     // pixel for pixel the window's image. Thread-safe after start().
     bool (*captionedPng)(const CodeResult& code, const std::string& caption, int fontSize, std::string& png);
-    // The codes in the image file at `path` (as the system spells it), the
-    // largest first; false, with `failure` set, when there is none.
+    // The codes in the image file at `path` (the file system's own bytes,
+    // which need not be UTF-8), the largest first; false, with `failure` set,
+    // when there is none. Only a regular file is read. Main thread only.
     bool (*readCodes)(const std::string& path, std::vector<FoundCode>& codes, ReadFailure& failure);
+    // The same for one image on standard input, which may be a pipe.
+    bool (*readStandardInput)(std::vector<FoundCode>& codes, ReadFailure& failure);
 };
 
 } // namespace kvikods::cli

@@ -2,9 +2,23 @@
 
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace kvikods {
+
+namespace {
+
+// Reads run on a pool of their own. Quitting waits for the global pool, and a
+// read of a slow or stuck file system must not keep the program from ending;
+// this pool is never destroyed, so nothing ever waits for it.
+QThreadPool& readingPool()
+{
+    static QThreadPool* const pool = new QThreadPool;
+    return *pool;
+}
+
+} // namespace
 
 CodeOpener::CodeOpener(DesktopServices& desktop, std::function<void(const FoundCode&)> found,
                        std::function<void(const std::string&)> nothingFound, QObject* parent)
@@ -52,7 +66,7 @@ void CodeOpener::open(ImageSource source)
             emit readingChanged(false);
         }
     });
-    watcher->setFuture(QtConcurrent::run([source = std::move(source)] { return readCodes(source); }));
+    watcher->setFuture(QtConcurrent::run(&readingPool(), [source = std::move(source)] { return readCodes(source); }));
 }
 
 void CodeOpener::report(const ReadOutcome& outcome)

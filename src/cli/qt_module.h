@@ -19,8 +19,13 @@ struct QtModule {
     int abi;
     std::size_t codeResultSize; // guards against a module of another build
     std::string_view version;
-    // Prepares the module's Qt state; called once on the main thread.
+    // Prepares the module's Qt state for captions and reading: a
+    // QGuiApplication. Main thread; a second call does nothing.
     bool (*start)();
+    // Prepares it for reading only: a QCoreApplication, which loads the
+    // image plugins; the first SVG read then starts the QGuiApplication that
+    // its text needs. Main thread, instead of start().
+    bool (*startReading)();
     // Ends the module's Qt state (its threads too); called once on the main
     // thread after the last caption is drawn.
     void (*finish)();

@@ -73,7 +73,7 @@ public:
     int run() override
     {
         if (images_.empty()) return reportUsage("norādi vismaz vienu attēlu (palīdzība: kvikods-cli read --help)");
-        const auto module = qtModule();
+        const auto module = qtModule(QtUse::reading);
         if (const auto* why = std::get_if<std::string>(&module)) return reportUsage(*why);
         const QtModule& qt = *std::get<const QtModule*>(module);
         int exitCode = EXIT_ALL_GOOD;

@@ -64,6 +64,18 @@ std::variant<QImage, ReadFailure> drawnSvg(const QByteArray& bytes)
     return image;
 }
 
+// The common raster formats by their signatures. Naming the format spares
+// the reader from loading every image plugin to ask each whether it can read
+// the data; anything else is still found by content.
+QByteArray rasterFormat(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+    if (bytes.startsWith("\xff\xd8\xff")) return "jpeg";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "gif";
+    if (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP") return "webp";
+    return {};
+}
+
 std::variant<QImage, ReadFailure> decoded(const QByteArray& bytes)
 {
     // A gzipped file can only be a compressed SVG; it is unpacked under our
@@ -72,7 +84,8 @@ std::variant<QImage, ReadFailure> decoded(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    const QByteArray format = rasterFormat(bytes);
+    QImageReader reader(&buffer, format);
     reader.setAutoTransform(true);
     if (!reader.canRead()) {
         return failure(ReadFailure::Kind::notAnImage, reader.errorString());
@@ -96,6 +109,7 @@ std::variant<QImage, ReadFailure> decoded(const QByteArray& bytes)
 bool isVectorImage(const QByteArray& bytes)
 {
     if (isGzip(bytes)) return true;
+    if (!rasterFormat(bytes).isEmpty()) return false;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

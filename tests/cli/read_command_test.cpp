@@ -183,12 +183,13 @@ TEST_F(ReadCommand, SvgAndDamagedFilesGetOnlyTheProgramsOwnWords)
     damaged[40] = static_cast<char>(damaged[40] ^ 0x5a); // inside the first data chunk
     test::put(QString::fromStdString(path("bojats.png")), damaged);
 
-    const auto run = runCli({"read", path("teksts.svg"), path("s.svg"), path("bojats.png")});
+    // A PNG first, so that the SVG with text comes after a start for PNG alone.
+    const auto run = runCli({"read", path("kods.png"), path("bojats.png"), path("teksts.svg"), path("s.svg")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "kvikods-cli: " + path("teksts.svg") + ": ❗ Attēlā netika atrasts QR kods.\n"
-                       "kvikods-cli: " + path("s.svg") + ": Neizdevās atvērt attēlu: SVG attēls ņem saturu no cita faila vai attēla\n"
-                       "kvikods-cli: " + path("bojats.png") + ": Neizdevās atvērt attēlu: Nevar nolasīt attēla datus\n");
+    EXPECT_EQ(run.out, "Sveiki\n");
+    EXPECT_EQ(run.err, "kvikods-cli: " + path("bojats.png") + ": Neizdevās atvērt attēlu: Nevar nolasīt attēla datus\n"
+                       "kvikods-cli: " + path("teksts.svg") + ": ❗ Attēlā netika atrasts QR kods.\n"
+                       "kvikods-cli: " + path("s.svg") + ": Neizdevās atvērt attēlu: SVG attēls ņem saturu no cita faila vai attēla\n");
 }
 
 TEST(ReadCommandUsage, NoImageIsAUsageError)

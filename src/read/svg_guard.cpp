@@ -114,6 +114,15 @@ std::optional<ReadFailure> problemIn(const QByteArray& text)
             open.pop_back();
             continue;
         }
+        if (token == QXmlStreamReader::DTD) {
+            // An entity may name another file; the parser leaves it unread, but
+            // nothing outside the document is wanted at all.
+            const QXmlStreamEntityDeclarations entities = reader.entityDeclarations();
+            for (const QXmlStreamEntityDeclaration& entity : entities) {
+                if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty()) return refused(SVG_REACHES_OUT);
+            }
+            continue;
+        }
         if (token != QXmlStreamReader::StartElement) continue;
         const QStringView name = reader.qualifiedName();
         if (endsWithName(name, QLatin1StringView("image")) || endsWithName(name, QLatin1StringView("feImage"))) {

@@ -92,6 +92,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedSvg{"use_of_an_absolute_path", [] { return svg(R"(<use href="/tmp/code.png"/>)"); }, REACHES_OUT},
         RefusedSvg{"gradient_from_outside",
                    [] { return svg(R"(<linearGradient id="g" xlink:href="file:///etc/x.svg#g"/>)"); }, REACHES_OUT},
+        RefusedSvg{"entity_from_a_file",
+                   [] {
+                       return R"(<!DOCTYPE svg [<!ENTITY x SYSTEM "file:///etc/passwd">]>)" +
+                              svg("<text>&x;</text>");
+                   },
+                   REACHES_OUT},
+        RefusedSvg{"entities_expanding_a_billion_times",
+                   [] {
+                       QByteArray entities = R"(<!ENTITY a0 "aaaaaaaaaa">)";
+                       for (int level = 1; level < 10; ++level) {
+                           const QByteArray below = "&a" + QByteArray::number(level - 1) + ";";
+                           entities += "<!ENTITY a" + QByteArray::number(level) + " \"" + below.repeated(10) + "\">";
+                       }
+                       return "<!DOCTYPE svg [" + entities + "]>" + svg("<text>&a9;</text>");
+                   },
+                   "SVG dokuments ir bojāts"},
         RefusedSvg{"use_of_its_own_group", [] { return svg(R"(<g id="a"><use xlink:href="#a"/></g>)"); },
                    TOO_COMPLEX},
         RefusedSvg{"two_groups_using_each_other",

@@ -1,5 +1,6 @@
 #include "code_opener.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QThreadPool>
@@ -9,12 +10,22 @@ namespace kvikods {
 
 namespace {
 
-// Reads run on a pool of their own. Quitting waits for the global pool, and a
-// read of a slow or stuck file system must not keep the program from ending;
-// this pool is never destroyed, so nothing ever waits for it.
+constexpr int QUIT_GRACE_MS = 2000;
+
+// Reads run on a pool of their own. Quitting waits without a bound for the
+// global pool, and a read of a slow or stuck file system must not keep the
+// program from ending. This pool is never destroyed; on quit, a read that is
+// about to finish gets a moment to end cleanly, and no more.
 QThreadPool& readingPool()
 {
-    static QThreadPool* const pool = new QThreadPool;
+    static QThreadPool* const pool = [] {
+        auto* created = new QThreadPool;
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            QObject::connect(application, &QCoreApplication::aboutToQuit, created,
+                             [created] { created->waitForDone(QUIT_GRACE_MS); });
+        }
+        return created;
+    }();
     return *pool;
 }
 

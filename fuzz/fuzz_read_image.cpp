@@ -1,8 +1,11 @@
 // Any bytes handed over as an image (a drop, the clipboard, a file) must end
 // in codes or a failure, never a crash or a huge allocation; every code found
-// carries a level and a version in range.
+// carries a level and a version in range. Built with KVIKODS_FUZZ_SVG_TEXT
+// (fuzz_read_svg), every input is taken as an SVG document, plain or
+// gzipped, so that mutations stay inside the SVG check and the renderer.
 #include "offscreen_gui.h"
 #include "read/code_reading.h"
+#include "read/svg_guard.h"
 
 #include <QByteArray>
 
@@ -32,6 +35,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+#ifdef KVIKODS_FUZZ_SVG_TEXT
+    // What the check lets through is what gets drawn: never over its cap.
+    const auto checked = kvikods::checkedSvg(bytes);
+    if (const auto* text = std::get_if<QByteArray>(&checked)) {
+        require(text->size() <= kvikods::MAX_SVG_BYTES);
+    }
+#endif
     const auto read = kvikods::readCodesFromData(bytes);
     if (const auto* codes = std::get_if<std::vector<kvikods::FoundCode>>(&read)) {
         require(!codes->empty());

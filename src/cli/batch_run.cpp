@@ -238,7 +238,11 @@ int runBatch(const BatchRequest& request)
     const OutputFolder folder = std::get<OutputFolder>(std::move(opened));
     folder.removeLeftovers();
     if (found.captions) {
-        if (auto why = prepareCaptions()) return reportUsage(*why);
+        // A missing Qt module is the installation's fault, not the command line's.
+        if (auto why = prepareCaptions()) {
+            reportInfo(*why);
+            return EXIT_SOME_FAILED;
+        }
     }
     if (!source.rewind()) return reportUsage("„" + request.csvPath + "” nevar nolasīt otrreiz");
 

@@ -19,17 +19,25 @@ struct QtModule {
     int abi;
     std::size_t codeResultSize; // guards against a module of another build
     std::string_view version;
-    // Prepares the module's Qt state; called once on the main thread.
+    // Prepares the module's Qt state for captions and reading: a
+    // QGuiApplication. Main thread; a second call does nothing.
     bool (*start)();
+    // Prepares it for reading only: a QCoreApplication, which loads the
+    // image plugins; the first SVG read then starts the QGuiApplication that
+    // its text needs. Main thread, instead of start().
+    bool (*startReading)();
     // Ends the module's Qt state (its threads too); called once on the main
     // thread after the last caption is drawn.
     void (*finish)();
     // The PNG of the code with `caption` drawn under it at `fontSize` pixels,
     // pixel for pixel the window's image. Thread-safe after start().
     bool (*captionedPng)(const CodeResult& code, const std::string& caption, int fontSize, std::string& png);
-    // The codes in the image file at `path` (as the system spells it), the
-    // largest first; false, with `failure` set, when there is none.
+    // The codes in the image file at `path` (the file system's own bytes,
+    // which need not be UTF-8), the largest first; false, with `failure` set,
+    // when there is none. Only a regular file is read. Main thread only.
     bool (*readCodes)(const std::string& path, std::vector<FoundCode>& codes, ReadFailure& failure);
+    // The same for one image on standard input, which may be a pipe.
+    bool (*readStandardInput)(std::vector<FoundCode>& codes, ReadFailure& failure);
 };
 
 } // namespace kvikods::cli

@@ -31,7 +31,7 @@ bool isRegularFile(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::variant<const QtModule*, std::string> load()
+std::variant<const QtModule*, std::string> load(QtUse use)
 {
     const std::string folder = programFolder();
     if (folder.empty() || folder.front() != '/') return std::string("nevar atrast programmas mapi");
@@ -57,7 +57,9 @@ std::variant<const QtModule*, std::string> load()
             module->version != kvikods::VERSION) {
             return "Qt modulis „" + path + "” nav no šīs programmas versijas";
         }
-        if (!module->start()) return std::string("Qt moduli nevar palaist");
+        if (!(use == QtUse::reading ? module->startReading() : module->start())) {
+            return std::string("Qt moduli nevar palaist");
+        }
         return module;
     }
     return "Qt modulis „" KVIKODS_CLI_QT_MODULE_FILE "” nav atrasts (meklēts: " + tried +
@@ -76,9 +78,13 @@ std::optional<std::variant<const QtModule*, std::string>>& loaded()
 
 } // namespace
 
-std::variant<const QtModule*, std::string> qtModule()
+std::variant<const QtModule*, std::string> qtModule(QtUse use)
 {
-    if (!loaded()) loaded() = load();
+    if (!loaded()) {
+        loaded() = load(use);
+    } else if (auto* module = std::get_if<const QtModule*>(&*loaded()); module && use == QtUse::captions) {
+        if (!(*module)->start()) loaded() = std::string("Qt moduli nevar palaist");
+    }
     return *loaded();
 }
 

@@ -9,11 +9,15 @@
 
 namespace kvikods::cli {
 
+// What the module is started for: reading images needs no GUI application
+// (the module starts one itself for an SVG), captions do.
+enum class QtUse { captions, reading };
+
 // The started module, or the Latvian reason it could not be loaded. Loads
-// once; later calls give the same answer. A module that is missing or will
-// not load is an installation fault: callers exit with EXIT_SOME_FAILED,
-// since the command line itself was right.
-std::variant<const QtModule*, std::string> qtModule();
+// once; later calls give the same answer, started for captions too if asked.
+// A module that is missing or will not load is an installation fault: callers
+// exit with EXIT_SOME_FAILED, since the command line itself was right.
+std::variant<const QtModule*, std::string> qtModule(QtUse use = QtUse::captions);
 
 // Ends the module's Qt state if it was loaded; nothing of it can be used after.
 void finishQtModule();

@@ -60,7 +60,7 @@ public:
     {
         app_ = parent.add_subcommand(std::string(READ_COMMAND),
                                      "nolasa QR kodus attēlos (PNG, JPEG, BMP, GIF, WebP, SVG) un izdrukā to saturu");
-        app_->add_option("attēli", images_, "attēlu faili")->type_name("ATTĒLS");
+        app_->add_option("attēli", images_, "attēlu faili; - ir standarta ievade")->type_name("ATTĒLS");
         app_->add_flag("--json", json_,
                        "katram kodam viena JSON rinda: veids, lauki ar batch kolonnu nosaukumiem, līmenis, versija");
     }
@@ -70,7 +70,7 @@ public:
     int run() override
     {
         if (images_.empty()) return reportUsage("norādi vismaz vienu attēlu (palīdzība: kvikods-cli read --help)");
-        const auto module = qtModule();
+        const auto module = qtModule(QtUse::reading);
         if (const auto* why = std::get_if<std::string>(&module)) {
             reportInfo(*why);
             return EXIT_SOME_FAILED;
@@ -80,7 +80,9 @@ public:
         for (const std::string& image : images_) {
             std::vector<FoundCode> codes;
             ReadFailure failure{ReadFailure::Kind::noCode, {}};
-            if (!qt.readCodes(image, codes, failure)) {
+            // "-" is standard input; a file of that name is "./-".
+            const bool ok = image == "-" ? qt.readStandardInput(codes, failure) : qt.readCodes(image, codes, failure);
+            if (!ok) {
                 reportInfo(image + ": " + readFailureText(failure).line());
                 exitCode = EXIT_SOME_FAILED;
                 continue;

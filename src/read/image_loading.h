@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <string>
 #include <variant>
 
 namespace kvikods {
@@ -20,7 +21,12 @@ inline constexpr int MIN_VECTOR_SIDE = 1024;
 inline constexpr int MAX_VECTOR_SIDE = 4096;
 
 // The first frame, turned upright as its EXIF orientation says. Never noCode.
+// A named file must be a regular file (see image_bytes.h); an SVG is checked
+// first (see svg_guard.h).
 std::variant<QImage, ReadFailure> loadImageFile(const QString& path);
 std::variant<QImage, ReadFailure> loadImageData(const QByteArray& bytes);
+// An SVG, plain or gzipped: drawing one needs a QGuiApplication (for fonts),
+// the other formats only the image plugins.
+bool isVectorImage(const QByteArray& bytes);
 
 } // namespace kvikods

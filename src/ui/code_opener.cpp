@@ -1,10 +1,35 @@
 #include "code_opener.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace kvikods {
+
+namespace {
+
+constexpr int QUIT_GRACE_MS = 2000;
+
+// Reads run on a pool of their own. Quitting waits without a bound for the
+// global pool, and a read of a slow or stuck file system must not keep the
+// program from ending. This pool is never destroyed; on quit, a read that is
+// about to finish gets a moment to end cleanly, and no more.
+QThreadPool& readingPool()
+{
+    static QThreadPool* const pool = [] {
+        auto* created = new QThreadPool;
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            QObject::connect(application, &QCoreApplication::aboutToQuit, created,
+                             [created] { created->waitForDone(QUIT_GRACE_MS); });
+        }
+        return created;
+    }();
+    return *pool;
+}
+
+} // namespace
 
 CodeOpener::CodeOpener(DesktopServices& desktop, std::function<void(const FoundCode&)> found,
                        std::function<void(const std::string&)> nothingFound, QObject* parent)
@@ -52,7 +77,7 @@ void CodeOpener::open(ImageSource source)
             emit readingChanged(false);
         }
     });
-    watcher->setFuture(QtConcurrent::run([source = std::move(source)] { return readCodes(source); }));
+    watcher->setFuture(QtConcurrent::run(&readingPool(), [source = std::move(source)] { return readCodes(source); }));
 }
 
 void CodeOpener::report(const ReadOutcome& outcome)

@@ -1,23 +1,54 @@
 #include "image_source.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kvikods {
 
 namespace {
 
+// The first bytes of a regular file, or nothing. Opened without blocking and
+// checked on the descriptor, so that a FIFO or a device dragged over the
+// window never stalls the main thread.
+QByteArray headOfRegularFile(const QString& path)
+{
+    constexpr qsizetype HEAD_BYTES = 256;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {};
+    QByteArray head;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        head.resize(HEAD_BYTES);
+        const ssize_t got = ::read(fd, head.data(), static_cast<size_t>(head.size()));
+        head.resize(got > 0 ? static_cast<qsizetype>(got) : 0);
+    }
+    ::close(fd);
+    return head;
+}
+
 // By its name, or else by its first bytes: a photo may have an odd suffix.
+// A named file that is not a regular file is still taken by its suffix: the
+// read, off the main thread, then says why it cannot be opened.
 bool isImageFile(const QString& path)
 {
     static const QStringList IMAGE_SUFFIXES = {QStringLiteral("png"), QStringLiteral("jpg"),
                                                QStringLiteral("jpeg"), QStringLiteral("bmp"),
                                                QStringLiteral("gif"), QStringLiteral("webp"),
                                                QStringLiteral("svg"), QStringLiteral("svgz")};
-    const QString suffix = QFileInfo(path).suffix();
-    return IMAGE_SUFFIXES.contains(suffix, Qt::CaseInsensitive) || !QImageReader::imageFormat(path).isEmpty();
+    if (IMAGE_SUFFIXES.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive)) return true;
+    QByteArray head = headOfRegularFile(path);
+    if (head.isEmpty()) return false;
+    QBuffer buffer(&head);
+    buffer.open(QIODevice::ReadOnly);
+    return !QImageReader::imageFormat(&buffer).isEmpty();
 }
 
 // Other files are left to whatever took them before, such as a text field

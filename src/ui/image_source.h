@@ -24,8 +24,9 @@ using ImageSource = std::variant<ImageFile, ImageBytes, QImage>;
 
 using ReadOutcome = std::variant<std::vector<FoundCode>, ReadFailure>;
 
-// Cheap enough for every drag move: a local image file (by its suffix, or
-// else by its first bytes), or image data of any kind.
+// Cheap enough for every drag move, and never blocks: a local image file (by
+// its suffix, or else by the first bytes of a regular file), or image data of
+// any kind.
 bool holdsImage(const QMimeData& data);
 // The first local image file; else image bytes in a format we can read; else
 // the decoded image. Plain text, other files and remote addresses are not images.

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/socket.h>
@@ -177,7 +178,9 @@ TEST(CodeCommand, MissingQtModuleIsAnInstallationFault)
     const std::string lone = folder + "/kvikods-cli";
     const auto [copied, copyText] = runShell("cp \"$0\" " + lone);
     ASSERT_EQ(copied, 0) << copyText;
-    for (const std::string& command : {std::string("read x.png"), std::string("url --url a --caption -o x.png")}) {
+    std::ofstream(folder + "/rows.csv") << "kind,url,caption\nurl,a,1\n";
+    for (const std::string& command : {std::string("read x.png"), std::string("url --url a --caption -o x.png"),
+                                       std::string("batch rows.csv -d out")}) {
         const auto [code, text] = runShell("cd \"${0%/*}\" && \"$0\" " + command, lone);
         EXPECT_EQ(code, 1) << command;
         EXPECT_NE(text.find("Qt modulis „kvikods-cli-qt.so” nav atrasts (meklēts: "), std::string::npos) << text;

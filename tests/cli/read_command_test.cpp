@@ -11,6 +11,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
 namespace kvikods {
 namespace {
 
@@ -162,6 +169,69 @@ TEST_F(ReadCommand, ReportsEachFileWithoutACodeAndStillPrintsTheOthers)
                            ": Neizdevās atvērt attēlu: Attēls ir pārāk liels: tajā ir vairāk nekā 64 megapikseļi.\n"),
               std::string::npos)
         << run.err;
+}
+
+TEST_F(ReadCommand, StandardInputIsReadAsOneImage)
+{
+    const std::string url = make({"url", "--url", "kvikods.lv"}, "kods.png");
+    const QByteArray png = test::contentsOf(QString::fromStdString(path("kods.png")));
+    test::CliOptions options;
+    options.input = png.toStdString();
+    const auto run = runCli({"read", "-"}, options);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, url + "\n");
+}
+
+TEST_F(ReadCommand, NameThatIsNotUtf8IsReadByItsBytes)
+{
+    const std::string text = make({"text", "--text", "Sveiki"}, "kods.png");
+    const std::string latin1 = QFile::encodeName(folder.path()).toStdString() + "/l\xe9.png";
+    ASSERT_EQ(::rename(path("kods.png").c_str(), latin1.c_str()), 0);
+    const auto run = runCli({"read", latin1});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, text + "\n");
+}
+
+TEST_F(ReadCommand, FifoIsRefusedAtOnce)
+{
+    const std::string fifo = path("rinda.png");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Started without waiting, so that a read that blocks fails the test.
+    const pid_t pid = test::startCli({"read", fifo});
+    int status = 0;
+    pid_t ended = 0;
+    for (int waited = 0; waited < 1000 && ended == 0; ++waited) {
+        ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (ended == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        FAIL() << "read of a FIFO blocked";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+TEST_F(ReadCommand, SvgAndDamagedFilesGetOnlyTheProgramsOwnWords)
+{
+    const std::string svgHead = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )";
+    test::put(QString::fromStdString(path("teksts.svg")),
+              QByteArray::fromStdString(svgHead + R"(width="100" height="100"><text x="9" y="50">Sveiki</text></svg>)"));
+    test::put(QString::fromStdString(path("s.svg")),
+              QByteArray::fromStdString(svgHead + R"(width="9" height="9"><image xlink:href="s.svg" width="9" height="9"/></svg>)"));
+    make({"text", "--text", "Sveiki"}, "kods.png");
+    QByteArray damaged = test::contentsOf(QString::fromStdString(path("kods.png")));
+    damaged[40] = static_cast<char>(damaged[40] ^ 0x5a); // inside the first data chunk
+    test::put(QString::fromStdString(path("bojats.png")), damaged);
+
+    // A PNG first, so that the SVG with text comes after a start for PNG alone.
+    const auto run = runCli({"read", path("kods.png"), path("bojats.png"), path("teksts.svg"), path("s.svg")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "Sveiki\n");
+    EXPECT_EQ(run.err, "kvikods-cli: " + path("bojats.png") + ": Neizdevās atvērt attēlu: Nevar nolasīt attēla datus\n"
+                       "kvikods-cli: " + path("teksts.svg") + ": ❗ Attēlā netika atrasts QR kods.\n"
+                       "kvikods-cli: " + path("s.svg") + ": Neizdevās atvērt attēlu: SVG attēls ņem saturu no cita faila vai attēla\n");
 }
 
 TEST(ReadCommandUsage, NoImageIsAUsageError)

@@ -22,7 +22,12 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kvikods::test {
 namespace {
@@ -343,6 +348,69 @@ TEST_F(OpenCodeTest, TextInAnotherCharacterSetOpensAsThePhoneShowsIt)
     EXPECT_EQ(view.formState().plainText, "Bērziņš Jānis");
     expectGenerated();
     EXPECT_EQ(view.formState().lastPayloadPreview, "Bērziņš Jānis");
+}
+
+// A FIFO, as a hostile drop or clipboard can name one. Whether it holds an
+// image is decided on every drag move and paste, on the main thread, so the
+// decision must not open it for reading. Here it runs on a worker under a
+// bound, and a blocked open is let go by opening the FIFO's other end.
+class FifoTest : public OpenCodeTest {
+protected:
+    QString fifo(const char* name)
+    {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return path;
+    }
+
+    template <class Decide>
+    auto withinBound(const QString& path, Decide decide)
+    {
+        auto decision = std::async(std::launch::async, decide);
+        if (decision.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "deciding about a FIFO blocked";
+            letGo(path);
+        }
+        return decision.get();
+    }
+
+    static void letGo(const QString& path)
+    {
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) ::close(writer);
+    }
+};
+
+TEST_F(FifoTest, WithoutAnImageSuffixItIsNoImageForADragOrAPaste)
+{
+    const QString path = fifo("rinda");
+    const auto data = fileUrl(path);
+    EXPECT_FALSE(withinBound(path, [&] { return holdsImage(*data); }));
+    EXPECT_FALSE(withinBound(path, [&] { return imageSourceFrom(*data).has_value(); }));
+}
+
+TEST_F(FifoTest, WithAnImageSuffixTheReadEndsInTheAlert)
+{
+    desktop.imageToOpen = fifo("rinda.png");
+    view.openImageFile();
+    QDeadlineTimer bound(10000);
+    while (view.isReadingImage() && !bound.hasExpired()) {
+        QTest::qWait(5);
+    }
+    if (view.isReadingImage()) letGo(*desktop.imageToOpen);
+    waitForRead();
+    ASSERT_EQ(desktop.alerts.size(), 1u);
+    EXPECT_EQ(desktop.alerts[0].title, QString::fromUtf8(OPEN_FAILED_TITLE));
+    EXPECT_EQ(desktop.alerts[0].message, QString::fromUtf8("tas nav parasts fails"));
+}
+
+TEST_F(OpenCodeTest, AReadInProgressIsNotOneThatQuittingWaitsFor)
+{
+    // Quitting waits for the global thread pool; reads must run elsewhere.
+    view.openImage(ImageFile{planted("liels.png", pngOf(largeBusyImage("teksts")))});
+    ASSERT_TRUE(view.isReadingImage());
+    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    waitForRead();
 }
 
 TEST(OpenCodeLifetime, AReadThatOutlivesItsWindowIsDropped)

@@ -1,0 +1,86 @@
+#include "image_bytes.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kvikods {
+
+namespace {
+
+inline constexpr const char* NOT_A_FILE = "tas nav parasts fails";
+inline constexpr const char* FILE_TOO_BIG = "fails ir lielāks par 256 MiB";
+
+ReadFailure cannotOpen(std::string message) { return {ReadFailure::Kind::cannotOpen, std::move(message)}; }
+ReadFailure systemFailure(int error) { return cannotOpen(std::strerror(error)); }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Reads until the end, in steps, so that a stream that claims nothing about
+// its size can still not make us hold more than the cap.
+std::variant<QByteArray, ReadFailure> readAll(int fd, qint64 sizeHint)
+{
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(std::clamp<qint64>(sizeHint, 0, MAX_IMAGE_FILE_BYTES)) + 1);
+    constexpr qint64 STEP = 1 << 16;
+    for (;;) {
+        const qint64 room = MAX_IMAGE_FILE_BYTES + 1 - bytes.size();
+        if (room <= 0) return cannotOpen(FILE_TOO_BIG);
+        const qsizetype at = bytes.size();
+        const qint64 want = std::min(room, STEP);
+        bytes.resize(at + static_cast<qsizetype>(want));
+        const ssize_t got = ::read(fd, bytes.data() + at, static_cast<size_t>(want));
+        if (got < 0) {
+            bytes.resize(at);
+            if (errno == EINTR) continue;
+            return systemFailure(errno);
+        }
+        bytes.resize(at + static_cast<qsizetype>(got));
+        if (got == 0) break;
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::variant<QByteArray, ReadFailure> readImageFile(const std::string& nativePath)
+{
+    // Non-blocking, so that opening a FIFO with no writer returns at once;
+    // the check below then refuses it.
+    Descriptor file(::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) return systemFailure(errno);
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return systemFailure(errno);
+    if (S_ISDIR(status.st_mode)) return systemFailure(EISDIR);
+    if (!S_ISREG(status.st_mode)) return cannotOpen(NOT_A_FILE);
+    if (status.st_size > MAX_IMAGE_FILE_BYTES) return cannotOpen(FILE_TOO_BIG);
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return systemFailure(errno);
+    return readAll(file.get(), status.st_size);
+}
+
+std::variant<QByteArray, ReadFailure> readImageStream(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return systemFailure(errno);
+    if (S_ISDIR(status.st_mode)) return systemFailure(EISDIR);
+    return readAll(fd, S_ISREG(status.st_mode) ? status.st_size : 0);
+}
+
+} // namespace kvikods

@@ -1,4 +1,5 @@
 #include "compose/caption.h"
+#include "compose/suggested_filename.h"
 
 #include <gtest/gtest.h>
 

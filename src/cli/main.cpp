@@ -12,6 +12,7 @@
 
 
 #include <iostream>
+#include <string_view>
 
 using namespace kvikods::cli;
 
@@ -35,9 +36,13 @@ int main(int argc, char** argv)
         if (cliKindNamed(first) || first == BATCH_COMMAND || first == READ_COMMAND) filter.only = first;
     }
     std::vector<RegisteredCommand> commands;
-    addCodeCommands(app, commands, filter);
-    addBatchCommand(app, commands, filter);
-    addReadCommand(app, commands, filter);
+    // --version first needs none of the commands; setting them all up would
+    // be most of its run.
+    if (argc <= 1 || std::string_view(argv[1]) != "--version") {
+        addCodeCommands(app, commands, filter);
+        addBatchCommand(app, commands, filter);
+        addReadCommand(app, commands, filter);
+    }
     for (const RegisteredCommand& entry : commands) {
         entry.app->group(SUBCOMMANDS_GROUP);
         entry.app->set_help_flag("-h,--help", "parāda šo palīdzību");

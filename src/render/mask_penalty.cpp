@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace kvikods {
 
@@ -247,6 +248,81 @@ void setModule(ModuleLines& rows, ModuleLines& cols, Module m, bool dark)
     inCol = dark ? (inCol | bitY) : (inCol & ~bitY);
 }
 
+// Bit 0 of each of eight module bytes, module x at bit x.
+std::uint64_t packLowBits(std::uint64_t bytes)
+{
+    // Each byte's low bit moves to its own bit of the top byte; no two
+    // partial products meet, so nothing carries.
+    return ((bytes & 0x0101010101010101ULL) * 0x0102040810204080ULL) >> 56;
+}
+
+std::uint64_t loadEight(const unsigned char* bytes)
+{
+    std::uint64_t value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, bytes, sizeof value);
+    } else {
+        for (int i = 7; i >= 0; --i) value = (value << 8) | bytes[i];
+    }
+    return value;
+}
+
+// The encoder's bytes, eight modules at a time: dark (bit 0) and data (bit 7
+// clear) as bit rows.
+void packModuleBytes(const unsigned char* modules, int width, ModuleLines& dark, ModuleLines& data)
+{
+    for (int y = 0; y < width; ++y) {
+        const unsigned char* row = modules + static_cast<std::ptrdiff_t>(y) * width;
+        auto& darkRow = dark[static_cast<std::size_t>(y)];
+        auto& dataRow = data[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width; x += 8) {
+            // Past the width a module reads as a light function module.
+            unsigned char eight[8] = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+            std::memcpy(eight, row + x, static_cast<std::size_t>(std::min(8, width - x)));
+            const std::uint64_t bytes = loadEight(eight);
+            const auto word = static_cast<std::size_t>(x / 64);
+            darkRow[word] |= packLowBits(bytes) << (x % 64);
+            dataRow[word] |= packLowBits(~bytes >> 7) << (x % 64);
+        }
+    }
+}
+
+// Swaps bit c of word r with bit r of word c, over a 64 x 64 block.
+void transpose64(std::array<std::uint64_t, 64>& a)
+{
+    std::uint64_t mask = 0x00000000FFFFFFFFULL;
+    for (int j = 32; j != 0; j >>= 1, mask ^= (mask << j)) {
+        for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+            const auto lo = static_cast<std::size_t>(k);
+            const auto hi = static_cast<std::size_t>(k | j);
+            const std::uint64_t t = ((a[lo] >> j) ^ a[hi]) & mask;
+            a[lo] ^= t << j;
+            a[hi] ^= t;
+        }
+    }
+}
+
+// cols[x] bit y = rows[y] bit x, block by block.
+void transpose(const ModuleLines& rows, int width, ModuleLines& cols)
+{
+    const int words = (width + 63) / 64;
+    std::array<std::uint64_t, 64> block{};
+    for (int r = 0; r < words; ++r) {
+        for (int c = 0; c < words; ++c) {
+            for (int i = 0; i < 64; ++i) {
+                const int y = 64 * r + i;
+                block[static_cast<std::size_t>(i)] =
+                    y < width ? rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(c)] : 0;
+            }
+            transpose64(block);
+            for (int i = 0; i < 64 && 64 * c + i < width; ++i) {
+                cols[static_cast<std::size_t>(64 * c + i)][static_cast<std::size_t>(r)] =
+                    block[static_cast<std::size_t>(i)];
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::uint32_t formatBits(Correction level, int mask)
@@ -284,30 +360,15 @@ int lowestPenaltyMask(const unsigned char* modules, int width, Correction level)
     if (modules == nullptr || width < 21 || width > MAX_SYMBOL_WIDTH) {
         return 0;
     }
-    // Mask 0's symbol as bits, and which modules hold data.
+    // Mask 0's symbol as bits, and which modules hold data; then the same
+    // as columns.
     ModuleLines base{};
-    ModuleLines baseCols{};
     ModuleLines data{};
+    packModuleBytes(modules, width, base, data);
+    ModuleLines baseCols{};
     ModuleLines dataCols{};
-    const unsigned char* module = modules;
-    for (int y = 0; y < width; ++y) {
-        const auto bitY = std::uint64_t{1} << (y % 64);
-        const auto wordY = static_cast<std::size_t>(y / 64);
-        auto& row = base[static_cast<std::size_t>(y)];
-        auto& dataRow = data[static_cast<std::size_t>(y)];
-        for (int x = 0; x < width; ++x, ++module) {
-            const auto bitX = std::uint64_t{1} << (x % 64);
-            const auto wordX = static_cast<std::size_t>(x / 64);
-            if ((*module & 1U) != 0) {
-                row[wordX] |= bitX;
-                baseCols[static_cast<std::size_t>(x)][wordY] |= bitY;
-            }
-            if ((*module & 0x80U) == 0) {
-                dataRow[wordX] |= bitX;
-                dataCols[static_cast<std::size_t>(x)][wordY] |= bitY;
-            }
-        }
-    }
+    transpose(base, width, baseCols);
+    transpose(data, width, dataCols);
 
     ModuleLines rows{};
     ModuleLines cols{};

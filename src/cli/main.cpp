@@ -18,11 +18,17 @@ using namespace kvikods::cli;
 
 int main(int argc, char** argv)
 {
+    const std::string versionText = "kvikods-cli " + std::string(kvikods::VERSION);
+    // The commonest probe of all is answered before any parser is set up.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << versionText << '\n';
+        return EXIT_ALL_GOOD;
+    }
     CLI::App app("Kvikods QR kodi no komandrindas: viens kods vai katrai CSV rindai savs.", "kvikods-cli");
     app.formatter(latvianFormatter());
     app.option_defaults()->group(OPTIONS_GROUP);
     app.set_help_flag("-h,--help", "parāda šo palīdzību");
-    app.set_version_flag("--version", "kvikods-cli " + std::string(kvikods::VERSION), "parāda versiju");
+    app.set_version_flag("--version", versionText, "parāda versiju");
     app.require_subcommand(1);
     // Unknown arguments are gathered and reported below, first one first.
     app.allow_extras();

@@ -1,6 +1,7 @@
 // Any bytes in any field, any selection: the builder and the caption and
 // file-name rules must return, and what they return must keep its promises.
 #include "compose/caption.h"
+#include "compose/suggested_filename.h"
 #include "compose/payload.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

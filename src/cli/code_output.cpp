@@ -1,8 +1,6 @@
 #include "code_output.h"
 
 #include "qt_module_loader.h"
-#include "compose/caption.h"
-#include "compose/label_font_size.h"
 #include "compose/payload.h"
 #include "render/code_png.h"
 #include "render/svg_writer.h"
@@ -20,8 +18,7 @@ CodeFile captionedPngFile(const FormState& form, const CodeResult& code)
     if (const auto* why = std::get_if<std::string>(&module)) return CodeFailure{*why, code.payload};
     std::string png;
     // The same caption and size the window's generate action draws.
-    if (!std::get<const QtModule*>(module)->captionedPng(code, captionText(form),
-                                                               labelFontSizeFrom(form.labelFontSize), png)) {
+    if (!std::get<const QtModule*>(module)->captionedPng(code, form, png)) {
         return codeFailed(code);
     }
     return png;

@@ -1,6 +1,6 @@
 #include "file_names.h"
 
-#include "compose/caption.h"
+#include "compose/suggested_filename.h"
 
 #include <functional>
 

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <iostream>
 #include <new>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
 
@@ -45,11 +46,17 @@ void holdClosedStandardStreams()
 int main(int argc, char** argv)
 {
     holdClosedStandardStreams();
+    const std::string versionText = "kvikods-cli " + std::string(kvikods::VERSION);
+    // The commonest probe of all is answered before any parser is set up.
+    if (argc == 2 && (std::string_view(argv[1]) == "--version" || std::string_view(argv[1]) == "-V")) {
+        std::cout << versionText << '\n';
+        return EXIT_ALL_GOOD;
+    }
     CLI::App app("Kvikods QR kodi no komandrindas: viens kods vai katrai CSV rindai savs.", "kvikods-cli");
     app.formatter(latvianFormatter());
     app.option_defaults()->group(OPTIONS_GROUP);
     app.set_help_flag("-h,--help", "parāda šo palīdzību");
-    app.set_version_flag("-V,--version", "kvikods-cli " + std::string(kvikods::VERSION), "parāda versiju");
+    app.set_version_flag("-V,--version", versionText, "parāda versiju");
     // A repeated option means its last value, as in most programs; a script
     // can then put its defaults first and let the caller's come after.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -67,9 +74,13 @@ int main(int argc, char** argv)
         if (cliKindNamed(first) || first == BATCH_COMMAND || first == READ_COMMAND) filter.only = first;
     }
     std::vector<RegisteredCommand> commands;
-    addCodeCommands(app, commands, filter);
-    addBatchCommand(app, commands, filter);
-    addReadCommand(app, commands, filter);
+    // --version first needs none of the commands; setting them all up would
+    // be most of its run.
+    if (argc <= 1 || std::string_view(argv[1]) != "--version") {
+        addCodeCommands(app, commands, filter);
+        addBatchCommand(app, commands, filter);
+        addReadCommand(app, commands, filter);
+    }
     for (const RegisteredCommand& entry : commands) {
         entry.app->group(SUBCOMMANDS_GROUP);
         entry.app->set_help_flag("-h,--help", "parāda šo palīdzību");

@@ -77,9 +77,11 @@ bool startReading()
     return startApplication(false);
 }
 
-bool captionedPng(const kvikods::CodeResult& code, const std::string& caption, int fontSize, std::string& png)
+bool captionedPng(const kvikods::CodeResult& code, const kvikods::FormState& form, std::string& png)
 {
-    std::optional<std::string> bytes = kvikods::finishedPng(code, kvikods::CaptionRequest{caption, fontSize});
+    std::optional<kvikods::CaptionRequest> caption = kvikods::captionRequest(form);
+    if (!caption) return false;
+    std::optional<std::string> bytes = kvikods::finishedPng(code, caption);
     if (!bytes) return false;
     png = std::move(*bytes);
     return true;

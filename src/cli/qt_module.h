@@ -3,6 +3,7 @@
 // captions and reads images: one function table, looked up by one C symbol. The module is built from the same
 // tree as the program, and the checks below refuse any other build.
 
+#include "compose/form_state.h"
 #include "generate/make_code.h"
 #include "read/found_code.h"
 #include "read/read_failure.h"
@@ -13,7 +14,7 @@
 
 namespace kvikods::cli {
 
-inline constexpr int QT_MODULE_ABI = 5;
+inline constexpr int QT_MODULE_ABI = 6;
 
 struct QtModule {
     int abi;
@@ -29,9 +30,11 @@ struct QtModule {
     // Ends the module's Qt state (its threads too); called once on the main
     // thread after the last caption is drawn.
     void (*finish)();
-    // The PNG of the code with `caption` drawn under it at `fontSize` pixels,
-    // pixel for pixel the window's image. Thread-safe after start().
-    bool (*captionedPng)(const CodeResult& code, const std::string& caption, int fontSize, std::string& png);
+    // The PNG of the code with the form's caption drawn under it, its text
+    // and size worked out here as the window does (the grapheme rules need
+    // ICU, which only this module loads); pixel for pixel the window's image.
+    // Thread-safe after start().
+    bool (*captionedPng)(const CodeResult& code, const FormState& form, std::string& png);
     // The codes in the image file at `path` (the file system's own bytes,
     // which need not be UTF-8), the largest first; false, with `failure` set,
     // when there is none. Only a regular file is read. Main thread only.

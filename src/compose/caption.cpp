@@ -35,11 +35,25 @@ std::string firstCodePoints(std::string_view text, std::size_t count)
     return std::string(text.substr(0, index));
 }
 
+// Whether the text has at most `count` code points (an ill-formed sequence
+// counts as the one U+FFFD the break iterator reads it as). A cluster holds
+// at least one code point, so such a text is never cut.
+bool atMostCodePoints(std::string_view text, std::size_t count)
+{
+    std::size_t index = 0;
+    for (std::size_t n = 0; n < count && index < text.size(); ++n) {
+        detail::decodeNextCodePoint(text, index);
+    }
+    return index >= text.size();
+}
+
 } // namespace
 
 std::string firstGraphemes(std::string_view text, std::size_t count)
 {
     if (count == 0) return {};
+    // Most captions are short: no break iterator is needed to keep them whole.
+    if (atMostCodePoints(text, count)) return std::string(text);
     // The break iterator reports int32 offsets; a cluster never reaches that far.
     const std::string_view scanned =
         text.substr(0, std::min<std::size_t>(text.size(), std::numeric_limits<std::int32_t>::max()));
@@ -87,20 +101,6 @@ std::string captionText(const FormState& state)
 {
     std::string typed = trimWhitespaceAndNewlines(state.labelTextOverride);
     return typed.empty() ? defaultLabelText(state) : typed;
-}
-
-std::string suggestedFilename(const FormState& state)
-{
-    std::string stem;
-    switch (state.currentKind) {
-    case QRKind::wifi: stem = state.ssid.empty() ? "wifi" : state.ssid; break;
-    case QRKind::url: stem = "url"; break;
-    case QRKind::text: stem = "text"; break;
-    case QRKind::telSms: stem = state.currentPhoneMode == PhoneMode::sms ? "sms" : "tel"; break;
-    case QRKind::contact: stem = "vcard"; break;
-    case QRKind::geo: stem = "geo"; break;
-    }
-    return stem + "_qr.png";
 }
 
 } // namespace kvikods

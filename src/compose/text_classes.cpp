@@ -2,8 +2,6 @@
 
 #include "utf8_decode.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,7 +10,14 @@ namespace kvikods {
 
 namespace {
 
-constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
+// The Unicode space separators (general category Zs), as ICU 72 (Unicode
+// 15) lists them. Kept here so that trimming needs no ICU; a test compares
+// the table with ICU over every code point.
+constexpr std::array<char32_t, 17> SPACE_SEPARATORS = {
+    0x0020, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
+    0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x202F, 0x205F, 0x3000,
+};
+static_assert(std::is_sorted(SPACE_SEPARATORS.begin(), SPACE_SEPARATORS.end()));
 
 constexpr std::array<bool, 128> makeQueryAllowedTable()
 {
@@ -56,8 +61,8 @@ bool isNewline(char32_t c)
 bool isWhitespace(char32_t c)
 {
     if (c == U' ' || c == U'\t') return true;
-    if (c > LAST_CODE_POINT) return false;
-    return u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR;
+    if (c < 0xA0) return false; // the common case: no other space below U+00A0
+    return std::binary_search(SPACE_SEPARATORS.begin(), SPACE_SEPARATORS.end(), c);
 }
 
 bool isWhitespaceOrNewline(char32_t c)

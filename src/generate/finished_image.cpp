@@ -1,9 +1,19 @@
 #include "finished_image.h"
 
+#include "compose/caption.h"
+#include "compose/label_font_size.h"
 #include "render/png_bytes.h"
 #include "render/qr_image.h"
 
 namespace kvikods {
+
+std::optional<CaptionRequest> captionRequest(const FormState& state)
+{
+    if (!state.showLabel) {
+        return std::nullopt;
+    }
+    return CaptionRequest{captionText(state), labelFontSizeFrom(state.labelFontSize)};
+}
 
 QImage finishedImage(const CodeResult& code, const std::optional<CaptionRequest>& caption)
 {

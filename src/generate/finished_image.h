@@ -2,6 +2,7 @@
 // The picture of a made code, as the window shows and exports it: the code in
 // its quiet zone and, when asked for, the caption band under it.
 
+#include "compose/form_state.h"
 #include "make_code.h"
 
 #include <QImage>
@@ -14,6 +15,10 @@ struct CaptionRequest {
     std::string text; // UTF-8, drawn as given
     int fontSize = 0; // pixels, as labelFontSizeFrom() gives them
 };
+
+// The caption the window draws for the form: the caption text at the typed
+// size, or absent when the caption is off.
+std::optional<CaptionRequest> captionRequest(const FormState& state);
 
 // Null only when a canvas cannot be allocated. Without a caption the image is
 // 1-bit; with one it is opaque RGB32 (the text has grey edges).

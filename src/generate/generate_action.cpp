@@ -1,6 +1,5 @@
 #include "generate_action.h"
 
-#include "compose/caption.h"
 #include "finished_image.h"
 #include "make_code.h"
 
@@ -18,11 +17,7 @@ GenerateOutcome generateAction(const FormState& state)
     const CodeResult& code = std::get<CodeResult>(made);
     outcome.lastPayloadPreview = code.payload;
 
-    std::optional<CaptionRequest> caption;
-    if (state.showLabel) {
-        caption = CaptionRequest{captionText(state), labelFontSizeFrom(state.labelFontSize)};
-    }
-    QImage image = finishedImage(code, caption);
+    QImage image = finishedImage(code, captionRequest(state));
     // Only a failed allocation leaves a canvas null; never show that as a code.
     if (image.isNull()) {
         outcome.errorText = std::string(CODE_FAILED_MESSAGE);

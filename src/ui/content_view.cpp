@@ -1,7 +1,7 @@
 #include "content_view.h"
 
 #include "colours.h"
-#include "compose/caption.h"
+#include "compose/suggested_filename.h"
 #include "compose/payload_parser.h"
 #include "fonts.h"
 #include "generate/generate_action.h"

@@ -3,6 +3,7 @@
 #include "cli/latvian_cli.h"
 #include "cli_runner.h"
 #include "qr_reader.h"
+#include "version/version.h"
 
 #include <QDir>
 #include <QFile>
@@ -420,6 +421,19 @@ TEST(CodeCommand, HelpIsLatvianOnStandardOutput)
     EXPECT_NE(run.out.find("Lietojums: kvikods-cli wifi [OPCIJAS]"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("--ssid TEKSTS"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("slēpts tīkls"), std::string::npos) << run.out;
+}
+
+// --version alone is answered before the parser is set up; with more after
+// it, the parser answers. Both say the same.
+TEST(CodeCommand, VersionOnStandardOutputWithOrWithoutMoreArguments)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, std::vector<std::string>{"--version", "wifi"}}) {
+        const auto run = runCli(args);
+        EXPECT_EQ(run.exitCode, 0) << args.size();
+        EXPECT_EQ(run.out, "kvikods-cli " + std::string(VERSION) + "\n") << args.size();
+        EXPECT_EQ(run.err, "") << args.size();
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "compose/caption.h"
+#include "compose/suggested_filename.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,9 @@ const GraphemeRow GRAPHEME_ROWS[] = {
     {"Empty", "", 3, ""},
     {"ZeroCount", "abc", 0, ""},
     {"Shorter", "ab", 3, "ab"},
+    // Fewer clusters than code points, either side of the count.
+    {"CombiningMarkWithinCount", "e\u0301x", 3, "e\u0301x"},
+    {"CombiningMarkPastCount", "e\u0301xy", 2, "e\u0301x"},
     {"MixedClusters", "ae\u0301🇱🇻👩\u200D💻b", 4, "ae\u0301🇱🇻👩\u200D💻"},
     {"SplitBetweenTwoFlags", "🇱🇻🇪🇪", 1, "🇱🇻"},
     {"PrecomposedAndDecomposed",

@@ -1,6 +1,7 @@
 // Typed text reaches the core as bytes; none of them may crash it, and an
 // ill-formed sequence must come through as the bytes it is.
 #include "compose/caption.h"
+#include "compose/suggested_filename.h"
 #include "compose/payload.h"
 #include "compose/text_classes.h"
 

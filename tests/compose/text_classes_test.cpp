@@ -1,6 +1,7 @@
 #include "compose/text_classes.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <cstdint>
 #include <ostream>
@@ -61,6 +62,23 @@ TEST(CharacterClassTest, EveryEnSpaceToHairSpaceIsWhitespace)
 {
     for (char32_t c = 0x2000; c <= 0x200A; ++c)
         EXPECT_TRUE(isWhitespace(c)) << std::hex << static_cast<std::uint32_t>(c);
+}
+
+// The table in compose stands in for ICU's category lookup, so the two must
+// agree on every code point; past U+10FFFF nothing is white space.
+TEST(CharacterClassTest, WhitespaceIsTabOrIcuSpaceSeparatorOnEveryCodePoint)
+{
+    int mismatches = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const bool icu = c == 0x09 || u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR;
+        if (isWhitespace(c) != icu && ++mismatches <= 10) {
+            ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c) << ": ICU says " << icu;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    for (const char32_t c : {char32_t{0x110000}, char32_t{0xFFFFFFFF}}) {
+        EXPECT_FALSE(isWhitespace(c)) << std::hex << static_cast<std::uint32_t>(c);
+    }
 }
 
 TEST(QueryAllowedTest, ExactlyTheAsciiLettersDigitsAndListedMarks)

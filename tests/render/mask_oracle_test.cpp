@@ -1,0 +1,135 @@
+// Our symbols against libqrencode's own: module for module, for random and
+// patterned payloads over every version and level, at each version's edges.
+// The same cases run against the build without our mask choice.
+
+#include "render/module_matrix.h"
+
+#include <qrencode.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#ifndef KVIKODS_ORACLE_PAYLOADS_PER_VERSION
+#define KVIKODS_ORACLE_PAYLOADS_PER_VERSION 500
+#endif
+
+namespace kvikods {
+namespace {
+
+constexpr int PAYLOADS_PER_VERSION = KVIKODS_ORACLE_PAYLOADS_PER_VERSION;
+
+struct QRcodeDeleter {
+    void operator()(QRcode* code) const { QRcode_free(code); }
+};
+using QRcodePtr = std::unique_ptr<QRcode, QRcodeDeleter>;
+
+QRecLevel encoderLevel(Correction level)
+{
+    switch (level) {
+    case Correction::L: return QR_ECLEVEL_L;
+    case Correction::M: return QR_ECLEVEL_M;
+    case Correction::Q: return QR_ECLEVEL_Q;
+    case Correction::H: return QR_ECLEVEL_H;
+    }
+    return QR_ECLEVEL_H;
+}
+
+QRcodePtr oracle(const std::string& payload, Correction level)
+{
+    return QRcodePtr(QRcode_encodeData(static_cast<int>(payload.size()),
+                                       reinterpret_cast<const unsigned char*>(payload.data()), 0,
+                                       encoderLevel(level)));
+}
+
+int oracleVersion(std::size_t length, Correction level)
+{
+    const QRcodePtr code = oracle(std::string(length, 'a'), level);
+    return code ? code->version : 41;
+}
+
+// The most bytes that fit in `version` at `level` (0 for version 0).
+std::size_t capacity(int version, Correction level)
+{
+    if (version == 0) {
+        return 0;
+    }
+    std::size_t low = 1;    // fits
+    std::size_t high = 3000; // does not fit in version 40 at any level
+    while (high - low > 1) {
+        const std::size_t mid = (low + high) / 2;
+        (oracleVersion(mid, level) <= version ? low : high) = mid;
+    }
+    return low;
+}
+
+// Random bytes mostly; some payloads repeat one byte or a short pattern,
+// which gives the masks' penalties more runs and more ties.
+std::string payloadOf(std::size_t length, std::mt19937& random)
+{
+    std::string payload(length, '\0');
+    std::uniform_int_distribution<int> byte(0, 255);
+    switch (random() % 8) {
+    case 0: payload.assign(length, static_cast<char>(byte(random))); break;
+    case 1: {
+        const std::string unit = {static_cast<char>(byte(random)), static_cast<char>(byte(random)),
+                                  static_cast<char>(byte(random))};
+        for (std::size_t i = 0; i < length; ++i) payload[i] = unit[i % unit.size()];
+        break;
+    }
+    default:
+        for (char& c : payload) c = static_cast<char>(byte(random));
+    }
+    return payload;
+}
+
+class MaskOracle : public testing::TestWithParam<int> {};
+
+TEST_P(MaskOracle, everySymbolIsLibqrencodesOwn)
+{
+    const int version = GetParam();
+    for (const Correction level : {Correction::L, Correction::M, Correction::Q, Correction::H}) {
+        const std::size_t first = capacity(version - 1, level) + 1;
+        const std::size_t last = capacity(version, level);
+        ASSERT_LE(first, last);
+        std::mt19937 random(static_cast<unsigned>(version * 4 + static_cast<int>(level)));
+        std::uniform_int_distribution<std::size_t> length(first, last);
+        const int count = PAYLOADS_PER_VERSION / 4;
+        for (int i = 0; i < count; ++i) {
+            // The first and last lengths of the version come first.
+            const std::size_t size = i == 0 ? first : i == 1 ? last : length(random);
+            const std::string payload = payloadOf(size, random);
+            const QRcodePtr expected = oracle(payload, level);
+            ASSERT_TRUE(expected) << size << " bytes";
+            ASSERT_EQ(expected->version, version) << size << " bytes";
+            const std::optional<ModuleMatrix> ours = qrModuleMatrix(payload, level);
+            ASSERT_TRUE(ours.has_value()) << size << " bytes";
+            const auto width = static_cast<std::size_t>(expected->width);
+            ASSERT_EQ(ours->size(), width);
+            for (std::size_t y = 0; y < width; ++y) {
+                for (std::size_t x = 0; x < width; ++x) {
+                    ASSERT_EQ((*ours)[y][x], (expected->data[y * width + x] & 1U) != 0)
+                        << "module (" << x << ", " << y << ") of " << size << " bytes at level "
+                        << static_cast<int>(level) << ", payload " << i;
+                }
+            }
+        }
+        // One byte more than the version holds goes to the next version, or
+        // fails like the library's past version 40.
+        const std::string over = payloadOf(last + 1, random);
+        const QRcodePtr expectedOver = oracle(over, level);
+        const std::optional<ModuleMatrix> oursOver = qrModuleMatrix(over, level);
+        ASSERT_EQ(oursOver.has_value(), expectedOver != nullptr);
+        if (expectedOver) {
+            EXPECT_EQ(oursOver->size(), static_cast<std::size_t>(expectedOver->width));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, MaskOracle, testing::Range(1, 41));
+
+} // namespace
+} // namespace kvikods

@@ -22,7 +22,7 @@ QThreadPool& readingPool()
         auto* created = new QThreadPool;
         if (QCoreApplication* application = QCoreApplication::instance()) {
             QObject::connect(application, &QCoreApplication::aboutToQuit, created,
-                             [created] { created->waitForDone(QUIT_GRACE_MS); });
+                             [] { waitForReadsToEnd(QUIT_GRACE_MS); });
         }
         return created;
     }();
@@ -30,6 +30,11 @@ QThreadPool& readingPool()
 }
 
 } // namespace
+
+bool waitForReadsToEnd(int msecs)
+{
+    return readingPool().waitForDone(msecs);
+}
 
 CodeOpener::CodeOpener(DesktopServices& desktop, std::function<void(const FoundCode&)> found,
                        std::function<void(const std::string&)> nothingFound, QObject* parent)

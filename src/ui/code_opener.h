@@ -14,6 +14,11 @@
 
 namespace kvikods {
 
+// Waits up to `msecs` (-1: without a bound) for every read still running,
+// whichever opener started it; false if some did not end in time. Quitting
+// waits a moment this way, and no longer.
+bool waitForReadsToEnd(int msecs);
+
 class CodeOpener : public QObject {
     Q_OBJECT
 public:

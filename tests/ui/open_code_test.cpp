@@ -422,7 +422,7 @@ TEST(OpenCodeLifetime, AReadThatOutlivesItsWindowIsDropped)
     put(path, pngOf(largeBusyImage("Kvikods")));
     view->openImage(ImageFile{path});
     view.reset();
-    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(waitForReadsToEnd(-1));
     QCoreApplication::processEvents();
     EXPECT_TRUE(desktop.alerts.empty());
 }

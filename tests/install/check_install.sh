@@ -108,6 +108,14 @@ for recommended in xdg-utils qt6-image-formats-plugins qt6-wayland; do
     grep -q "\b$recommended\b" <<<"$depends" && fail "the .deb depends on $recommended, which it only recommends"
 done
 
+# The licence, as Debian and AppStream read it.
+copyright=$scratch/root/usr/share/doc/kvikods/copyright
+grep -q '^License: GPL-3+$' "$copyright" && grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" \
+    || fail "the copyright file does not give the GPL-3+ licence"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+    "$scratch/root/usr/share/metainfo/io.github.kvikods.kvikods.metainfo.xml" \
+    || fail "the metainfo does not give the GPL-3.0-or-later licence"
+
 # The changelog's newest entry names the version being packaged.
 version=$(dpkg-deb -f "$deb" Version)
 newest=$(zcat "$scratch/root/usr/share/doc/kvikods/changelog.gz" | head -n 1)

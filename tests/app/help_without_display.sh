@@ -36,8 +36,8 @@ for option in "-h, --help" "-v, --version" "-platform"; do
     grep -qF -- "$option" <<<"$usage" || fail "the usage does not name $option"
 done
 
-# An answer that could not be written is no success.
-no_display --help >/dev/full 2>/dev/null && fail "kvikods --help >/dev/full exited 0"
+# An answer that could not be written is no success (standard output closed).
+no_display --help >&- 2>/dev/null && fail "kvikods --help with standard output closed exited 0"
 
 # The control: with no option it needs the display it has not got.
 no_display >/dev/null 2>&1 && fail "kvikods started without a display, so the cases above prove nothing"

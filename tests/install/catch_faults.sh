@@ -90,4 +90,12 @@ for row in "${HARDENING_FAULTS[@]}"; do
     expect "$name" "$text" "$here/check_hardening.sh" "$scratch/hroot" "$scratch/hroot/usr/bin/probe"
 done
 
+# ---- an object of ours compiled without control-flow protection
+mkdir -p "$scratch/cfbuild/src"
+printf 'int unmarked() { return 1; }\n' >"$scratch/cfbuild/src/unmarked.cpp"
+"${CXX:-c++}" -fcf-protection=none -c "$scratch/cfbuild/src/unmarked.cpp" -o "$scratch/cfbuild/src/unmarked.o"
+harden
+expect "an object without -fcf-protection" "compiled without -fcf-protection" \
+    "$here/check_hardening.sh" "$scratch/hroot" "$scratch/hroot/usr/bin/probe" "$scratch/cfbuild" "${CXX:-c++}"
+
 exit $status

@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
-# Installs into a scratch prefix, builds the .deb, and checks the package the
-# way Debian would: its files and dependencies, lintian, the unpacked tree
-# (AppStream, desktop entry, icons, man pages) and the binaries' hardening.
+# Installs into a scratch prefix and uninstalls again, builds the .deb, and
+# checks the package the way Debian would: its files, compression and
+# dependencies, lintian, the unpacked tree (AppStream, desktop entry, icons,
+# man pages) and the binaries' hardening.
 # The .deb is left in BUILD_DIR/package-check for catch_faults.sh.
 #
-#   check_install.sh BUILD_DIR HARDENING_PROBE
+#   check_install.sh BUILD_DIR HARDENING_PROBE [CXX]
 set -uo pipefail
-build=$(realpath "$1") probe=$(realpath "$2")
+build=$(realpath "$1") probe=$(realpath "$2") cxx=${3:-c++}
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# Installing here rewrites the build folder's record of the user's own last
+# install, which its uninstall target reads; it is put back at the end.
+records=(install_manifest.txt install_place.cmake)
+mkdir "$scratch/records"
+for record in "${records[@]}"; do
+    [ -e "$build/$record" ] && cp -p "$build/$record" "$scratch/records/"
+done
+restore_records() {
+    for record in "${records[@]}"; do
+        rm -f "$build/$record"
+        [ -e "$scratch/records/$record" ] && cp -p "$scratch/records/$record" "$build/"
+    done
+    rm -rf "$scratch"
+}
+trap restore_records EXIT
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
@@ -21,17 +36,42 @@ EXPECTED_FILES=(
   share/icons/hicolor/scalable/apps/kvikods.svg
   share/icons/hicolor/48x48/apps/kvikods.png
 )
-EXPECTED_IN_DEB=(
+# Every man page compressed, by the install as in the package.
+MAN_PAGES=(
   share/man/man1/kvikods.1.gz
   share/man/lv/man1/kvikods.1.gz
+  share/man/man1/kvikods-cli.1.gz
+  share/man/lv/man1/kvikods-cli.1.gz
+)
+EXPECTED_IN_DEB=(
   share/doc/kvikods/copyright
   share/doc/kvikods/changelog.gz
 )
 
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install failed"
-for file in "${EXPECTED_FILES[@]}"; do
-    [ -f "$scratch/prefix/$file" ] || fail "cmake --install did not install $file"
+# ---- cmake --install and the uninstall target
+prefix=$scratch/prefix
+# Something of someone else's in a folder we also install into.
+mkdir -p "$prefix/share/applications" && touch "$prefix/share/applications/other.desktop"
+cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+for file in "${EXPECTED_FILES[@]}" "${MAN_PAGES[@]}"; do
+    [ -f "$prefix/$file" ] || fail "cmake --install did not install $file"
 done
+plain=$(find "$prefix/share/man" -type f ! -name '*.gz')
+[ -z "$plain" ] || fail "man pages installed uncompressed: $plain"
+cmake --build "$build" --target uninstall >"$scratch/uninstall.log" 2>&1 \
+    || { cat "$scratch/uninstall.log" >&2; fail "the uninstall target failed"; }
+left=$(cd "$prefix" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$left" = "./share ./share/applications ./share/applications/other.desktop " ] \
+    || fail "uninstall left '$left' instead of only the other program's file and its folders"
+# A staged install (as the package build makes) is removed from its stage
+# only, never from the prefix it names.
+DESTDIR=$scratch/stage cmake --install "$build" --prefix /usr >/dev/null || fail "the staged install failed"
+cmake --build "$build" --target uninstall >"$scratch/uninstall.log" 2>&1 \
+    || { cat "$scratch/uninstall.log" >&2; fail "the uninstall target failed on a staged install"; }
+left=$(cd "$scratch/stage" && find . -mindepth 1 | tr '\n' ' ')
+[ "$left" = "./usr " ] || fail "uninstall of a staged install left '$left' in the stage"
+grep -q "^-- Removed: $scratch/stage/usr/bin/kvikods\$" "$scratch/uninstall.log" \
+    || fail "uninstall of a staged install did not remove it from the stage"
 
 out=$build/package-check
 rm -rf "$out"
@@ -44,23 +84,51 @@ deb=$(ls "$out"/kvikods_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { echo "FAIL: cpack made no kvikods_*.deb in $out" >&2; exit 1; }
 echo "package: $(basename "$deb")"
 
+# Debian's default compression for the files (CPack gzips the small control
+# part whatever it is told).
+members=$(ar t "$deb" | tr '\n' ' ')
+[[ $members == *" data.tar.xz "* ]] || fail "the .deb holds $members: its files are not in data.tar.xz"
+
 dpkg-deb -x "$deb" "$scratch/root"
-for file in "${EXPECTED_FILES[@]}" "${EXPECTED_IN_DEB[@]}"; do
+for file in "${EXPECTED_FILES[@]}" "${MAN_PAGES[@]}" "${EXPECTED_IN_DEB[@]}"; do
     [ -f "$scratch/root/usr/$file" ] || fail "the .deb lacks /usr/$file"
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for dependency in libqt6widgets6 libqt6gui6 libqrencode4 libicu72 libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n; do
+# Without Qt's Latvian catalogue its own texts turn English, so it is a must.
+for dependency in libqt6widgets6 libqt6gui6 libqrencode4 libicu72 libqt6svg6 qt6-translations-l10n; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "the .deb does not depend on $dependency"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-grep -q '\bxdg-utils\b' <<<"$recommends" || fail "the .deb does not recommend xdg-utils (Preview needs it)"
+echo "recommends: $recommends"
+# Preview, WebP images and a native Wayland window: useful, not essential.
+for recommended in xdg-utils qt6-image-formats-plugins qt6-wayland; do
+    grep -q "\b$recommended\b" <<<"$recommends" || fail "the .deb does not recommend $recommended"
+    grep -q "\b$recommended\b" <<<"$depends" && fail "the .deb depends on $recommended, which it only recommends"
+done
+
+# The licence, as Debian and AppStream read it.
+copyright=$scratch/root/usr/share/doc/kvikods/copyright
+grep -q '^License: GPL-3+$' "$copyright" && grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" \
+    || fail "the copyright file does not give the GPL-3+ licence"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+    "$scratch/root/usr/share/metainfo/io.github.kvikods.kvikods.metainfo.xml" \
+    || fail "the metainfo does not give the GPL-3.0-or-later licence"
 
 # The changelog's newest entry names the version being packaged.
 version=$(dpkg-deb -f "$deb" Version)
 newest=$(zcat "$scratch/root/usr/share/doc/kvikods/changelog.gz" | head -n 1)
 [[ $newest == "kvikods ($version) "* ]] || fail "the changelog starts with '$newest', not version $version"
+# The metainfo's releases come from the changelog: one each, newest first.
+metainfo=$scratch/root/usr/share/metainfo/io.github.kvikods.kvikods.metainfo.xml
+releases=$(sed -n 's:^ *<release version="\([^"]*\)" date="\([^"]*\)"/>$:\1 \2:p' "$metainfo")
+from_changelog=$(zcat "$scratch/root/usr/share/doc/kvikods/changelog.gz" | while IFS= read -r line; do
+    if [[ $line =~ ^kvikods\ \(([^\)]+)\) ]]; then entry=${BASH_REMATCH[1]}; fi
+    if [[ $line =~ ^\ --\ .*\>\ \ (.*)$ ]]; then echo "$entry $(date -u -d "${BASH_REMATCH[1]}" +%F)"; fi
+done)
+[ -n "$releases" ] && [ "$releases" = "$from_changelog" ] \
+    || fail "the metainfo's releases '$releases' are not the changelog's '$from_changelog'"
 
 for elf in "$scratch"/root/usr/bin/*; do
     missing=$(LD_LIBRARY_PATH= ldd "$elf" | grep 'not found')
@@ -69,7 +137,7 @@ done
 
 "$here/check_lintian.sh" "$deb" || status=1
 "$here/check_tree.sh" "$scratch/root" || status=1
-"$here/check_hardening.sh" "$scratch/root" "$probe" || status=1
+"$here/check_hardening.sh" "$scratch/root" "$probe" "$build" "$cxx" || status=1
 
 [ $status -eq 0 ] && echo "ok"
 exit $status

@@ -9,6 +9,8 @@
 #                      sudo works without a password
 #   no-sudo            a user without sudo, then one sudo refuses: both get the
 #                      root command; root runs it, and then the user's run works
+#   after-run          scripts/run, then the README's install, uninstall and
+#                      package lines in its order, and the package installed
 #   package DEB        apt-get install ./DEB, start it, make a code through the
 #                      real window and scan it, purge, and nothing is left
 set -euo pipefail
@@ -103,6 +105,35 @@ no-sudo)
     step "as builder again"
     as_user builder tests/install/fresh_root.sh starts
     ;;
+after-run)
+    step "scripts/run as $(id -un)"
+    run_starts
+    step "the README's install, uninstall and package lines"
+    readme_lines=$(sed -n '/^Install, uninstall and package/,/^`uninstall` removes/p' README.md \
+        | sed -n 's/^    \([a-z].*\)$/\1/p' | sed 's/  *#.*$//')
+    echo "$readme_lines"
+    [ -n "$readme_lines" ] || fail "no install lines found in README.md"
+    # apt-get asks before it installs; here nobody is there to answer.
+    echo 'APT::Get::Assume-Yes "true";' >/tmp/assume-yes.conf
+    while IFS= read -r line; do
+        # Root here: sudo is for the other users.
+        [[ $line == sudo\ * ]] && continue
+        step "$line"
+        APT_CONFIG=/tmp/assume-yes.conf bash -c "$line" </dev/null || fail "'$line' failed"
+        case $line in
+        "cmake --install "*)
+            for file in bin/kvikods bin/kvikods-cli share/man/man1/kvikods-cli.1.gz; do
+                [ -f ~/.local/$file ] || fail "~/.local/$file was not installed"
+            done ;;
+        *"--target uninstall")
+            left=$(find ~/.local -iname '*kvikods*' 2>/dev/null)
+            [ -z "$left" ] || fail "uninstall left: $left" ;;
+        esac
+    done <<<"$readme_lines"
+    kvikods --version || fail "the installed kvikods --version failed"
+    dpkg -L kvikods | grep -q /usr/bin/kvikods-cli || fail "the package lacks kvikods-cli"
+    echo "ok: installed, uninstalled, packaged and installed the package after scripts/run"
+    ;;
 package)
     deb=$(realpath "$2")
     snapshot >/tmp/before
@@ -138,7 +169,7 @@ package)
     echo "other files than before: $(diff /tmp/before /tmp/after | sed -n 's/^[<>] //p' | tr '\n' ' ')"
     ;;
 *)
-    echo "usage: $0 starts | sudo-user [CMD] | no-sudo | package DEB" >&2
+    echo "usage: $0 starts | sudo-user [CMD] | no-sudo | after-run | package DEB" >&2
     exit 2
     ;;
 esac

@@ -39,7 +39,7 @@ void plant(const std::string& path, const QByteArray& bytes)
 
 // Reads on a worker; a read that blocks fails the test instead of hanging
 // it, and is then let go by opening the FIFO's other end.
-std::variant<QByteArray, ReadFailure> readWithin(const std::string& path)
+std::variant<std::string, ReadFailure> readWithin(const std::string& path)
 {
     auto reading = std::async(std::launch::async, [path] { return readImageFile(path); });
     if (reading.wait_for(10s) != std::future_status::ready) {
@@ -70,8 +70,8 @@ TEST(ImageFile, NameThatIsNotUtf8OpensByItsBytes)
     const QByteArray png = test::encoded(test::codeImage("Kvikods", Correction::M), "png");
     plant(path, png);
     const auto read = readImageFile(path);
-    ASSERT_TRUE(std::holds_alternative<QByteArray>(read));
-    EXPECT_EQ(std::get<QByteArray>(read), png);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read), png.toStdString());
 }
 
 TEST(ImageFile, StreamIsReadToItsEndAndCapped)
@@ -82,8 +82,8 @@ TEST(ImageFile, StreamIsReadToItsEndAndCapped)
     ::close(ends[1]);
     const auto small = readImageStream(ends[0]);
     ::close(ends[0]);
-    ASSERT_TRUE(std::holds_alternative<QByteArray>(small));
-    EXPECT_EQ(std::get<QByteArray>(small), "abc");
+    ASSERT_TRUE(std::holds_alternative<std::string>(small));
+    EXPECT_EQ(std::get<std::string>(small), "abc");
 
     const int zeros = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(zeros, 0);

@@ -287,6 +287,24 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// One code stored in the ways PNG and JPEG allow (see fixtures/make-fixtures).
+// The command line's decoders ignore EXIF orientation: zxing-cpp tries the
+// rotations, and the mirrored pass covers the orientations that mirror.
+TEST(StoredFormats, EveryPngAndJpegVariantReadsTheSameOnBothPaths)
+{
+    const std::string text = "https://kvikods.example/formati";
+    for (const char* file : {"format-16-bit-transparent.png", "format-palette-transparent.png",
+                             "format-interlaced.png", "format-cmyk.jpg", "format-exif-mirrored.jpg",
+                             "format-exif-transposed.jpg"}) {
+        for (ReadPath path : BOTH_PATHS) {
+            SCOPED_TRACE(std::string(file) + " " + test::nameOf(path));
+            const std::vector<FoundCode> codes = codesOf(test::readFileBy(path, fixture(file)));
+            ASSERT_EQ(codes.size(), 1u);
+            EXPECT_EQ(codes[0].payload, text);
+        }
+    }
+}
+
 TEST(OtherCharacterSets, TextThatIsNotUtf8KeepsItsBytesAndIsDecodedAsThePhoneShowsIt)
 {
     const struct {

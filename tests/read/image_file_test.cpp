@@ -4,6 +4,7 @@
 
 #include "code_images.h"
 #include "read/code_reading.h"
+#include "read/grey_raster.h"
 #include "read/image_bytes.h"
 #include "read/image_loading.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <future>
@@ -143,6 +145,14 @@ TEST(ImageFile, SixteenBitImageUnderThePixelLimitReads)
     const auto loaded = loadImageData(blackPng16(6000));
     ASSERT_TRUE(std::holds_alternative<QImage>(loaded)) << std::get<ReadFailure>(loaded).systemMessage;
     EXPECT_EQ(std::get<QImage>(loaded).size(), QSize(6000, 6000));
+
+    // The command line's decoder narrows each row as it goes.
+    const auto grey = decodePngToGrey(blackPng16(6000).toStdString());
+    ASSERT_TRUE(std::holds_alternative<GreyImage>(grey));
+    const GreyImage& pixels = std::get<GreyImage>(grey);
+    EXPECT_EQ(pixels.width, 6000);
+    EXPECT_EQ(pixels.height, 6000);
+    EXPECT_EQ(std::count(pixels.pixels.begin(), pixels.pixels.end(), 0), 6000LL * 6000);
 }
 
 } // namespace

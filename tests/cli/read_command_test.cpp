@@ -225,12 +225,18 @@ TEST_F(ReadCommand, SvgAndDamagedFilesGetOnlyTheProgramsOwnWords)
     const qsizetype data = damaged.indexOf("IDAT") + 6; // inside the first data chunk
     damaged[data] = static_cast<char>(damaged[data] ^ 0x5a);
     test::put(QString::fromStdString(path("bojats.png")), damaged);
+    // A JPEG whose first segment runs into filler: libjpeg would name the
+    // marker it cannot parse.
+    test::put(QString::fromStdString(path("bojats.jpg")),
+              QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00", 11) + QByteArray(3000, 'x'));
 
     // A PNG first, so that the SVG with text comes after a start for PNG alone.
-    const auto run = runCli({"read", path("kods.png"), path("bojats.png"), path("teksts.svg"), path("s.svg")});
+    const auto run = runCli({"read", path("kods.png"), path("bojats.png"), path("bojats.jpg"), path("teksts.svg"),
+                             path("s.svg")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "Sveiki\n");
     EXPECT_EQ(run.err, "kvikods-cli: " + path("bojats.png") + ": Neizdevās atvērt attēlu: Fails nav attēls vai ir bojāts.\n"
+                       "kvikods-cli: " + path("bojats.jpg") + ": Neizdevās atvērt attēlu: Fails nav attēls vai ir bojāts.\n"
                        "kvikods-cli: " + path("teksts.svg") + ": ❗ Attēlā netika atrasts QR kods.\n"
                        "kvikods-cli: " + path("s.svg") + ": Neizdevās atvērt attēlu: SVG attēls ņem saturu no cita faila vai attēla\n");
 }

@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StoredFormats, EveryPngAndJpegVariantReadsTheSameOnBothPaths)
 {
     const std::string text = "https://kvikods.example/formati";
-    for (const char* file : {"format-16-bit-transparent.png", "format-palette-transparent.png",
+    for (const char* file : {"format-4-bit-grey.png", "format-16-bit-transparent.png", "format-palette-transparent.png",
                              "format-interlaced.png", "format-cmyk.jpg", "format-exif-mirrored.jpg",
                              "format-exif-transposed.jpg"}) {
         for (ReadPath path : BOTH_PATHS) {

@@ -1,12 +1,12 @@
 // The Qt half of the command line: captions need fonts and a painter, and so
 // does SVG, all of which need a QGuiApplication; other images need only Qt's
-// image formats. Only a run that asks for a caption or reads an image loads this.
+// image formats. Only a run that asks for a caption, or reads an image that
+// is neither PNG nor JPEG, loads this.
 
 #include "qt_module.h"
 
 #include "generate/finished_image.h"
 #include "read/code_reading.h"
-#include "read/image_bytes.h"
 #include "read/image_loading.h"
 #include "version/version.h"
 
@@ -117,22 +117,19 @@ private:
     int saved_ = -1;
 };
 
-bool codesIn(std::variant<QByteArray, kvikods::ReadFailure> bytes, std::vector<kvikods::FoundCode>& codes,
-             kvikods::ReadFailure& failure)
+bool readCodes(const std::string& held, std::vector<kvikods::FoundCode>& codes, kvikods::ReadFailure& failure)
 {
-    if (auto* why = std::get_if<kvikods::ReadFailure>(&bytes)) {
-        failure = std::move(*why);
-        return false;
-    }
+    // Decoding copies the pixels out, so the bytes need not be copied in.
+    const QByteArray bytes = QByteArray::fromRawData(held.data(), static_cast<qsizetype>(held.size()));
     // An SVG may hold text, and Qt's fonts need the GUI application.
-    if (kvikods::isVectorImage(std::get<QByteArray>(bytes)) && !start()) {
+    if (kvikods::isVectorImage(bytes) && !start()) {
         failure = {kvikods::ReadFailure::Kind::notAnImage, {}};
         return false;
     }
     std::variant<std::vector<kvikods::FoundCode>, kvikods::ReadFailure> read;
     {
         const QuietStandardError quiet;
-        read = kvikods::readCodesFromData(std::get<QByteArray>(bytes));
+        read = kvikods::readCodesFromData(bytes);
     }
     if (auto* why = std::get_if<kvikods::ReadFailure>(&read)) {
         failure = std::move(*why);
@@ -142,20 +139,9 @@ bool codesIn(std::variant<QByteArray, kvikods::ReadFailure> bytes, std::vector<k
     return true;
 }
 
-bool readCodes(const std::string& path, std::vector<kvikods::FoundCode>& codes, kvikods::ReadFailure& failure)
-{
-    return codesIn(kvikods::readImageFile(path), codes, failure);
-}
-
-bool readStandardInput(std::vector<kvikods::FoundCode>& codes, kvikods::ReadFailure& failure)
-{
-    return codesIn(kvikods::readImageStream(STDIN_FILENO), codes, failure);
-}
-
 const kvikods::cli::QtModule MODULE{kvikods::cli::QT_MODULE_ABI, sizeof(kvikods::CodeResult),
                                     kvikods::VERSION, start, startReading, finish, captionedPng,
-                                    readCodes,
-                                    readStandardInput};
+                                    readCodes};
 
 } // namespace
 

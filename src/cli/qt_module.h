@@ -14,7 +14,7 @@
 
 namespace kvikods::cli {
 
-inline constexpr int QT_MODULE_ABI = 6;
+inline constexpr int QT_MODULE_ABI = 7;
 
 struct QtModule {
     int abi;
@@ -35,12 +35,10 @@ struct QtModule {
     // ICU, which only this module loads); pixel for pixel the window's image.
     // Thread-safe after start().
     bool (*captionedPng)(const CodeResult& code, const FormState& form, std::string& png);
-    // The codes in the image file at `path` (the file system's own bytes,
-    // which need not be UTF-8), the largest first; false, with `failure` set,
-    // when there is none. Only a regular file is read. Main thread only.
-    bool (*readCodes)(const std::string& path, std::vector<FoundCode>& codes, ReadFailure& failure);
-    // The same for one image on standard input, which may be a pipe.
-    bool (*readStandardInput)(std::vector<FoundCode>& codes, ReadFailure& failure);
+    // The codes in an image's bytes, in a format the command line does not
+    // decode itself (SVG, WebP, GIF, BMP ...), the largest first; false, with
+    // `failure` set, when there is none. Main thread only.
+    bool (*readCodes)(const std::string& bytes, std::vector<FoundCode>& codes, ReadFailure& failure);
 };
 
 } // namespace kvikods::cli

@@ -11,10 +11,15 @@
 
 #include "compose/payload_parser.h"
 #include "compose/utf8_decode.h"
+#include "read/grey_code_reading.h"
+#include "read/grey_raster.h"
+#include "read/image_bytes.h"
 #include "read/read_messages.h"
 
 #include <cstdio>
 #include <string>
+#include <unistd.h>
+#include <variant>
 #include <vector>
 
 namespace kvikods::cli {
@@ -54,6 +59,33 @@ bool writeOut(const std::string& text)
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
 
+// The codes of one image, or why there are none. PNG and JPEG are decoded
+// here, which spares the start-up of Qt; any other format goes to the Qt
+// module, loaded on first use.
+std::variant<std::vector<FoundCode>, ReadFailure> codesOf(const std::string& image, std::string& qtFault)
+{
+    // "-" is standard input; a file of that name is "./-".
+    auto bytes = image == "-" ? readImageStream(STDIN_FILENO) : readImageFile(image);
+    if (auto* why = std::get_if<ReadFailure>(&bytes)) return std::move(*why);
+    const std::string& held = std::get<std::string>(bytes);
+    auto grey = decodeRasterToGrey(held);
+    if (auto* why = std::get_if<ReadFailure>(&grey)) return std::move(*why);
+    if (auto* pixels = std::get_if<GreyImage>(&grey)) {
+        std::vector<FoundCode> codes = readCodesFromGrey(std::move(*pixels));
+        if (codes.empty()) return ReadFailure{ReadFailure::Kind::noCode, {}};
+        return codes;
+    }
+    const auto module = qtModule(QtUse::reading);
+    if (const auto* why = std::get_if<std::string>(&module)) {
+        qtFault = *why;
+        return ReadFailure{ReadFailure::Kind::noCode, {}};
+    }
+    std::vector<FoundCode> codes;
+    ReadFailure failure{ReadFailure::Kind::noCode, {}};
+    if (!std::get<const QtModule*>(module)->readCodes(held, codes, failure)) return failure;
+    return codes;
+}
+
 class ReadCommand : public Command {
 public:
     explicit ReadCommand(CLI::App& parent)
@@ -70,23 +102,22 @@ public:
     int run() override
     {
         if (images_.empty()) return reportUsage("norādi vismaz vienu attēlu (palīdzība: kvikods-cli read --help)");
-        const auto module = qtModule(QtUse::reading);
-        if (const auto* why = std::get_if<std::string>(&module)) {
-            reportInfo(*why);
-            return EXIT_SOME_FAILED;
-        }
-        const QtModule& qt = *std::get<const QtModule*>(module);
         int exitCode = EXIT_ALL_GOOD;
         for (const std::string& image : images_) {
-            std::vector<FoundCode> codes;
-            ReadFailure failure{ReadFailure::Kind::noCode, {}};
-            // "-" is standard input; a file of that name is "./-".
-            const bool ok = image == "-" ? qt.readStandardInput(codes, failure) : qt.readCodes(image, codes, failure);
-            if (!ok) {
-                reportInfo(image + ": " + readFailureText(failure).line());
+            std::string qtFault;
+            auto read = codesOf(image, qtFault);
+            // Without its Qt module the installation is broken for every
+            // other image too.
+            if (!qtFault.empty()) {
+                reportInfo(qtFault);
+                return EXIT_SOME_FAILED;
+            }
+            if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+                reportInfo(image + ": " + readFailureText(*failure).line());
                 exitCode = EXIT_SOME_FAILED;
                 continue;
             }
+            const auto& codes = std::get<std::vector<FoundCode>>(read);
             for (const FoundCode& code : codes) {
                 // Each payload exactly as the code holds it, then a line end.
                 if (!writeOut(json_ ? jsonLine(image, code) : code.payload + "\n")) {

@@ -1,7 +1,6 @@
 #pragma once
-// QR codes found in an image, through zxing-cpp. QR only, and tried hard:
-// rotated, mirrored, inverted (light on dark), faint (grey on grey), small or
-// blurred codes are found too. Safe to call from any thread.
+// QR codes found in a QImage or an image file: the image is turned grey on
+// white and read as grey_code_reading.h says. Safe to call from any thread.
 
 #include "found_code.h"
 #include "read_failure.h"

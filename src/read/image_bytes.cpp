@@ -34,24 +34,24 @@ private:
 
 // Reads until the end, in steps, so that a stream that claims nothing about
 // its size can still not make us hold more than the cap.
-std::variant<QByteArray, ReadFailure> readAll(int fd, qint64 sizeHint)
+std::variant<std::string, ReadFailure> readAll(int fd, std::int64_t sizeHint)
 {
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(std::clamp<qint64>(sizeHint, 0, MAX_IMAGE_FILE_BYTES)) + 1);
-    constexpr qint64 STEP = 1 << 16;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(sizeHint, 0, MAX_IMAGE_FILE_BYTES)) + 1);
+    constexpr std::int64_t STEP = 1 << 16;
     for (;;) {
-        const qint64 room = MAX_IMAGE_FILE_BYTES + 1 - bytes.size();
+        const std::int64_t room = MAX_IMAGE_FILE_BYTES + 1 - static_cast<std::int64_t>(bytes.size());
         if (room <= 0) return cannotOpen(FILE_TOO_BIG);
-        const qsizetype at = bytes.size();
-        const qint64 want = std::min(room, STEP);
-        bytes.resize(at + static_cast<qsizetype>(want));
+        const std::size_t at = bytes.size();
+        const std::int64_t want = std::min(room, STEP);
+        bytes.resize(at + static_cast<std::size_t>(want));
         const ssize_t got = ::read(fd, bytes.data() + at, static_cast<size_t>(want));
         if (got < 0) {
             bytes.resize(at);
             if (errno == EINTR) continue;
             return systemFailure(errno);
         }
-        bytes.resize(at + static_cast<qsizetype>(got));
+        bytes.resize(at + static_cast<std::size_t>(got));
         if (got == 0) break;
     }
     return bytes;
@@ -59,7 +59,7 @@ std::variant<QByteArray, ReadFailure> readAll(int fd, qint64 sizeHint)
 
 } // namespace
 
-std::variant<QByteArray, ReadFailure> readImageFile(const std::string& nativePath)
+std::variant<std::string, ReadFailure> readImageFile(const std::string& nativePath)
 {
     // Non-blocking, so that opening a FIFO with no writer returns at once;
     // the check below then refuses it.
@@ -75,7 +75,7 @@ std::variant<QByteArray, ReadFailure> readImageFile(const std::string& nativePat
     return readAll(file.get(), status.st_size);
 }
 
-std::variant<QByteArray, ReadFailure> readImageStream(int fd)
+std::variant<std::string, ReadFailure> readImageStream(int fd)
 {
     struct stat status {};
     if (::fstat(fd, &status) != 0) return systemFailure(errno);

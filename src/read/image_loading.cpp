@@ -120,7 +120,9 @@ std::variant<QImage, ReadFailure> loadImageFile(const QString& path)
 {
     auto bytes = readImageFile(QFile::encodeName(path).toStdString());
     if (auto* why = std::get_if<ReadFailure>(&bytes)) return std::move(*why);
-    return decoded(std::get<QByteArray>(bytes));
+    // Decoding copies the pixels out, so the bytes need not be copied in.
+    const std::string& held = std::get<std::string>(bytes);
+    return decoded(QByteArray::fromRawData(held.data(), static_cast<qsizetype>(held.size())));
 }
 
 std::variant<QImage, ReadFailure> loadImageData(const QByteArray& bytes)

@@ -3,6 +3,7 @@
 // through Qt's plugins, WebP and SVG. A header that claims more than
 // MAX_IMAGE_PIXELS is refused before any pixel buffer is allocated.
 
+#include "image_limits.h"
 #include "read_failure.h"
 
 #include <QByteArray>
@@ -13,8 +14,6 @@
 
 namespace kvikods {
 
-// 64 megapixels: a 48-megapixel phone photo still opens.
-inline constexpr qint64 MAX_IMAGE_PIXELS = 64LL * 1000 * 1000;
 // Vector images have no natural pixel size; they are drawn with their
 // longer side in this range, large enough for small modules to be read.
 inline constexpr int MIN_VECTOR_SIDE = 1024;

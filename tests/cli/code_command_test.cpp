@@ -180,7 +180,9 @@ TEST(CodeCommand, MissingQtModuleIsAnInstallationFault)
     const auto [copied, copyText] = runShell("cp \"$0\" " + lone);
     ASSERT_EQ(copied, 0) << copyText;
     std::ofstream(folder + "/rows.csv") << "kind,url,caption\nurl,a,1\n";
-    for (const std::string& command : {std::string("read x.png"), std::string("url --url a --caption -o x.png"),
+    // PNG and JPEG are read without the module; other formats need it.
+    std::ofstream(folder + "/x.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)";
+    for (const std::string& command : {std::string("read x.svg"), std::string("url --url a --caption -o x.png"),
                                        std::string("batch rows.csv -d out")}) {
         const auto [code, text] = runShell("cd \"${0%/*}\" && \"$0\" " + command, lone);
         EXPECT_EQ(code, 1) << command;

@@ -222,16 +222,49 @@ TEST_F(ReadCommand, SvgAndDamagedFilesGetOnlyTheProgramsOwnWords)
               QByteArray::fromStdString(svgHead + R"(width="9" height="9"><image xlink:href="s.svg" width="9" height="9"/></svg>)"));
     make({"text", "--text", "Sveiki"}, "kods.png");
     QByteArray damaged = test::contentsOf(QString::fromStdString(path("kods.png")));
-    damaged[40] = static_cast<char>(damaged[40] ^ 0x5a); // inside the first data chunk
+    const qsizetype data = damaged.indexOf("IDAT") + 6; // inside the first data chunk
+    damaged[data] = static_cast<char>(damaged[data] ^ 0x5a);
     test::put(QString::fromStdString(path("bojats.png")), damaged);
+    // A JPEG whose first segment runs into filler: libjpeg would name the
+    // marker it cannot parse.
+    test::put(QString::fromStdString(path("bojats.jpg")),
+              QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00", 11) + QByteArray(3000, 'x'));
 
     // A PNG first, so that the SVG with text comes after a start for PNG alone.
-    const auto run = runCli({"read", path("kods.png"), path("bojats.png"), path("teksts.svg"), path("s.svg")});
+    const auto run = runCli({"read", path("kods.png"), path("bojats.png"), path("bojats.jpg"), path("teksts.svg"),
+                             path("s.svg")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "Sveiki\n");
-    EXPECT_EQ(run.err, "kvikods-cli: " + path("bojats.png") + ": Neizdevās atvērt attēlu: Nevar nolasīt attēla datus\n"
+    EXPECT_EQ(run.err, "kvikods-cli: " + path("bojats.png") + ": Neizdevās atvērt attēlu: Fails nav attēls vai ir bojāts.\n"
+                       "kvikods-cli: " + path("bojats.jpg") + ": Neizdevās atvērt attēlu: Fails nav attēls vai ir bojāts.\n"
                        "kvikods-cli: " + path("teksts.svg") + ": ❗ Attēlā netika atrasts QR kods.\n"
                        "kvikods-cli: " + path("s.svg") + ": Neizdevās atvērt attēlu: SVG attēls ņem saturu no cita faila vai attēla\n");
+}
+
+// PNG and JPEG are decoded by the program itself: Qt's start-up is most of
+// a small read. Other formats still go through the Qt module.
+TEST_F(ReadCommand, OnlyFormatsOtherThanPngAndJpegLoadQt)
+{
+    const std::string payload = make({"text", "--text", "Ātri"}, "kods.png");
+    ASSERT_TRUE(QImage(QString::fromStdString(path("kods.png"))).save(QString::fromStdString(path("kods.jpg")), "jpeg", 90));
+    ASSERT_TRUE(QImage(QString::fromStdString(path("kods.png"))).save(QString::fromStdString(path("kods.bmp")), "bmp"));
+    auto loaded = [](const std::vector<std::string>& args) {
+        ::setenv("LD_DEBUG", "libs", 1);
+        const auto run = runCli(args);
+        ::unsetenv("LD_DEBUG");
+        return run;
+    };
+    const auto raster = loaded({"read", path("kods.png"), path("kods.jpg")});
+    EXPECT_EQ(raster.exitCode, 0);
+    EXPECT_EQ(raster.out, payload + "\n" + payload + "\n");
+    EXPECT_NE(raster.err.find("libZXing"), std::string::npos) << "LD_DEBUG gave no account";
+    EXPECT_EQ(raster.err.find("libQt6"), std::string::npos) << "a PNG or JPEG read loaded Qt";
+    EXPECT_EQ(raster.err.find("kvikods-cli-qt.so"), std::string::npos);
+
+    const auto other = loaded({"read", path("kods.bmp")});
+    EXPECT_EQ(other.exitCode, 0);
+    EXPECT_EQ(other.out, payload + "\n");
+    EXPECT_NE(other.err.find("libQt6Gui"), std::string::npos);
 }
 
 TEST(ReadCommandUsage, NoImageIsAUsageError)

@@ -3,6 +3,7 @@
 
 #include "code_images.h"
 #include "read/code_reading.h"
+#include "read_paths.h"
 #include "test_files.h"
 
 #include <QPainter>
@@ -19,6 +20,8 @@ namespace {
 using test::codeImage;
 using test::encoded;
 using test::LATVIAN_PAYLOAD;
+using test::BOTH_PATHS;
+using test::ReadPath;
 
 std::vector<FoundCode> codesOf(const std::variant<std::vector<FoundCode>, ReadFailure>& read)
 {
@@ -46,8 +49,11 @@ TEST(OwnCodes, PngAndSvgFilesAtEveryLevelComeBackExactly)
         const QString svg = dir.filePath(QStringLiteral("code.svg"));
         test::put(png, encoded(codeImage(LATVIAN_PAYLOAD, level), "png"));
         test::put(svg, test::codeSvg(LATVIAN_PAYLOAD, level));
-        expectOneCode(codesOf(readCodesFromFile(png)), LATVIAN_PAYLOAD, level);
-        expectOneCode(codesOf(readCodesFromFile(svg)), LATVIAN_PAYLOAD, level);
+        for (ReadPath path : BOTH_PATHS) {
+            SCOPED_TRACE(test::nameOf(path));
+            expectOneCode(codesOf(test::readFileBy(path, png)), LATVIAN_PAYLOAD, level);
+            expectOneCode(codesOf(test::readFileBy(path, svg)), LATVIAN_PAYLOAD, level);
+        }
     }
 }
 
@@ -122,6 +128,10 @@ TEST_P(LayoutTest, ReadsThePayloadExactly)
     const QImage image = layout.change(codeImage(layout.payload, Correction::M, layout.modulePixels));
     ASSERT_FALSE(image.isNull());
     expectOneCode(readCodesFromImage(image), layout.payload, Correction::M);
+    // The same pixels as a PNG file, decoded without Qt: alpha, colour and
+    // grey must come out as they do through QImage.
+    SCOPED_TRACE("PNG without Qt");
+    expectOneCode(codesOf(test::readDataBy(ReadPath::qtFree, encoded(image, "png"))), layout.payload, Correction::M);
 }
 
 const auto same = [](const QImage& image) { return image; };
@@ -157,9 +167,12 @@ TEST_P(FileTypeTest, ReadsTheCodeFromBytesAndFromAFile)
     expectOneCode(codesOf(readCodesFromData(bytes)), LATVIAN_PAYLOAD, Correction::H);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("code.") + QString::fromLatin1(GetParam().suffix));
-    test::put(path, bytes);
-    expectOneCode(codesOf(readCodesFromFile(path)), LATVIAN_PAYLOAD, Correction::H);
+    const QString file = dir.filePath(QStringLiteral("code.") + QString::fromLatin1(GetParam().suffix));
+    test::put(file, bytes);
+    for (ReadPath path : BOTH_PATHS) {
+        SCOPED_TRACE(test::nameOf(path));
+        expectOneCode(codesOf(test::readFileBy(path, file)), LATVIAN_PAYLOAD, Correction::H);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, FileTypeTest,
@@ -207,9 +220,12 @@ QString fixture(const char* name) { return QStringLiteral(KVIKODS_READ_FIXTURES 
 TEST(HostileImages, AJpegThatTrippedTheDecodersAssertionReadsAsNoCode)
 {
     // zxing-cpp's pure-symbol detector asserted on this image and aborted.
-    const auto read = readCodesFromFile(fixture("zxing-pure-assert.jpg"));
-    ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
-    EXPECT_EQ(std::get<ReadFailure>(read).kind, ReadFailure::Kind::noCode);
+    for (ReadPath path : BOTH_PATHS) {
+        SCOPED_TRACE(test::nameOf(path));
+        const auto read = test::readFileBy(path, fixture("zxing-pure-assert.jpg"));
+        ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
+        EXPECT_EQ(std::get<ReadFailure>(read).kind, ReadFailure::Kind::noCode);
+    }
 }
 
 struct OtherMakersCode {
@@ -226,10 +242,13 @@ class OtherMakersCodeTest : public ::testing::TestWithParam<OtherMakersCode> {};
 // we must read them all.
 TEST_P(OtherMakersCodeTest, ReadsTheTextExactly)
 {
-    const std::vector<FoundCode> codes = codesOf(readCodesFromFile(fixture(GetParam().file)));
-    ASSERT_EQ(codes.size(), 1u);
-    EXPECT_EQ(codes[0].payload, GetParam().text);
-    EXPECT_EQ(codes[0].text, GetParam().text);
+    for (ReadPath path : BOTH_PATHS) {
+        SCOPED_TRACE(test::nameOf(path));
+        const std::vector<FoundCode> codes = codesOf(test::readFileBy(path, fixture(GetParam().file)));
+        ASSERT_EQ(codes.size(), 1u);
+        EXPECT_EQ(codes[0].payload, GetParam().text);
+        EXPECT_EQ(codes[0].text, GetParam().text);
+    }
 }
 
 std::string repeated(const std::string& part, int times)
@@ -268,6 +287,24 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// One code stored in the ways PNG and JPEG allow (see fixtures/make-fixtures).
+// The command line's decoders ignore EXIF orientation: zxing-cpp tries the
+// rotations, and the mirrored pass covers the orientations that mirror.
+TEST(StoredFormats, EveryPngAndJpegVariantReadsTheSameOnBothPaths)
+{
+    const std::string text = "https://kvikods.example/formati";
+    for (const char* file : {"format-4-bit-grey.png", "format-16-bit-transparent.png", "format-palette-transparent.png",
+                             "format-interlaced.png", "format-cmyk.jpg", "format-exif-mirrored.jpg",
+                             "format-exif-transposed.jpg"}) {
+        for (ReadPath path : BOTH_PATHS) {
+            SCOPED_TRACE(std::string(file) + " " + test::nameOf(path));
+            const std::vector<FoundCode> codes = codesOf(test::readFileBy(path, fixture(file)));
+            ASSERT_EQ(codes.size(), 1u);
+            EXPECT_EQ(codes[0].payload, text);
+        }
+    }
+}
+
 TEST(OtherCharacterSets, TextThatIsNotUtf8KeepsItsBytesAndIsDecodedAsThePhoneShowsIt)
 {
     const struct {
@@ -279,12 +316,14 @@ TEST(OtherCharacterSets, TextThatIsNotUtf8KeepsItsBytesAndIsDecodedAsThePhoneSho
         {"text-eci15.png", "B\xe7rzi\xf2\xf0 J\xe2nis", "Bērziņš Jānis"},
         {"text-kanji.png", "\x8a\xbf\x8e\x9a\x83\x65\x83\x58\x83\x67", "漢字テスト"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        const std::vector<FoundCode> codes = codesOf(readCodesFromFile(fixture(c.file)));
-        ASSERT_EQ(codes.size(), 1u);
-        EXPECT_EQ(codes[0].payload, c.payload);
-        EXPECT_EQ(codes[0].text, c.text);
+    for (ReadPath path : BOTH_PATHS) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.file) + " " + test::nameOf(path));
+            const std::vector<FoundCode> codes = codesOf(test::readFileBy(path, fixture(c.file)));
+            ASSERT_EQ(codes.size(), 1u);
+            EXPECT_EQ(codes[0].payload, c.payload);
+            EXPECT_EQ(codes[0].text, c.text);
+        }
     }
 }
 

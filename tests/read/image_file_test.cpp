@@ -4,6 +4,7 @@
 
 #include "code_images.h"
 #include "read/code_reading.h"
+#include "read/grey_raster.h"
 #include "read/image_bytes.h"
 #include "read/image_loading.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <future>
@@ -39,7 +41,7 @@ void plant(const std::string& path, const QByteArray& bytes)
 
 // Reads on a worker; a read that blocks fails the test instead of hanging
 // it, and is then let go by opening the FIFO's other end.
-std::variant<QByteArray, ReadFailure> readWithin(const std::string& path)
+std::variant<std::string, ReadFailure> readWithin(const std::string& path)
 {
     auto reading = std::async(std::launch::async, [path] { return readImageFile(path); });
     if (reading.wait_for(10s) != std::future_status::ready) {
@@ -70,8 +72,8 @@ TEST(ImageFile, NameThatIsNotUtf8OpensByItsBytes)
     const QByteArray png = test::encoded(test::codeImage("Kvikods", Correction::M), "png");
     plant(path, png);
     const auto read = readImageFile(path);
-    ASSERT_TRUE(std::holds_alternative<QByteArray>(read));
-    EXPECT_EQ(std::get<QByteArray>(read), png);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read), png.toStdString());
 }
 
 TEST(ImageFile, StreamIsReadToItsEndAndCapped)
@@ -82,8 +84,8 @@ TEST(ImageFile, StreamIsReadToItsEndAndCapped)
     ::close(ends[1]);
     const auto small = readImageStream(ends[0]);
     ::close(ends[0]);
-    ASSERT_TRUE(std::holds_alternative<QByteArray>(small));
-    EXPECT_EQ(std::get<QByteArray>(small), "abc");
+    ASSERT_TRUE(std::holds_alternative<std::string>(small));
+    EXPECT_EQ(std::get<std::string>(small), "abc");
 
     const int zeros = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(zeros, 0);
@@ -143,6 +145,14 @@ TEST(ImageFile, SixteenBitImageUnderThePixelLimitReads)
     const auto loaded = loadImageData(blackPng16(6000));
     ASSERT_TRUE(std::holds_alternative<QImage>(loaded)) << std::get<ReadFailure>(loaded).systemMessage;
     EXPECT_EQ(std::get<QImage>(loaded).size(), QSize(6000, 6000));
+
+    // The command line's decoder narrows each row as it goes.
+    const auto grey = decodePngToGrey(blackPng16(6000).toStdString());
+    ASSERT_TRUE(std::holds_alternative<GreyImage>(grey));
+    const GreyImage& pixels = std::get<GreyImage>(grey);
+    EXPECT_EQ(pixels.width, 6000);
+    EXPECT_EQ(pixels.height, 6000);
+    EXPECT_EQ(std::count(pixels.pixels.begin(), pixels.pixels.end(), 0), 6000LL * 6000);
 }
 
 } // namespace

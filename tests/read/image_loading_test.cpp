@@ -5,6 +5,7 @@
 #include "png_claiming.h"
 #include "read/code_reading.h"
 #include "read/image_loading.h"
+#include "read_paths.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -44,11 +45,19 @@ TEST_P(BadFileTest, SaysWhyThereIsNoCode)
 {
     QTemporaryDir dir;
     const QString path = GetParam().plant(dir);
-    const auto read = readCodesFromFile(path);
-    ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
-    const ReadFailure& failure = std::get<ReadFailure>(read);
-    EXPECT_EQ(failure.kind, GetParam().kind);
-    EXPECT_EQ(!failure.systemMessage.empty(), GetParam().hasMessage) << failure.systemMessage;
+    for (test::ReadPath way : test::BOTH_PATHS) {
+        SCOPED_TRACE(test::nameOf(way));
+        const auto read = test::readFileBy(way, path);
+        ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
+        const ReadFailure& failure = std::get<ReadFailure>(read);
+        EXPECT_EQ(failure.kind, GetParam().kind);
+        // Qt names what is wrong with a damaged file; the PNG and JPEG
+        // decoders leave no words of their own, so that the program's
+        // "damaged" is all that is said.
+        const bool damagedRaster = way == test::ReadPath::qtFree && GetParam().name == std::string("truncated_png");
+        const bool hasMessage = damagedRaster ? false : GetParam().hasMessage;
+        EXPECT_EQ(!failure.systemMessage.empty(), hasMessage) << failure.systemMessage;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

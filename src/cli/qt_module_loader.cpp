@@ -1,5 +1,6 @@
 #include "qt_module_loader.h"
 
+#include "thread_ending.h"
 #include "version/version.h"
 
 #include <dlfcn.h>
@@ -91,7 +92,16 @@ std::variant<const QtModule*, std::string> qtModule(QtUse use)
 void finishQtModule()
 {
     if (!loaded()) return;
-    if (auto* module = std::get_if<const QtModule*>(&*loaded())) (*module)->finish();
+    if (auto* module = std::get_if<const QtModule*>(&*loaded())) {
+        (*module)->finish();
+        // Qt's pooled threads are detached: the application's end waits for
+        // them to finish their work, not for them to be gone. Returning from
+        // main while they are still unwinding races the exit with them (and
+        // LeakSanitizer's scan of their half-freed thread-local storage).
+        // They are gone within microseconds; the limit only guards a thread
+        // that never ends.
+        waitUntilOnlyThread(std::chrono::seconds(2));
+    }
     loaded() = std::string("Qt modulis jau ir beidzis darbu");
 }
 

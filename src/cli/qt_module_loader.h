@@ -19,7 +19,9 @@ enum class QtUse { captions, reading };
 // exit with EXIT_SOME_FAILED, since the command line itself was right.
 std::variant<const QtModule*, std::string> qtModule(QtUse use = QtUse::captions);
 
-// Ends the module's Qt state if it was loaded; nothing of it can be used after.
+// Ends the module's Qt state if it was loaded, and waits until its threads are
+// gone; nothing of it can be used after. Main thread, after every other
+// thread of the program's own has been joined.
 void finishQtModule();
 
 } // namespace kvikods::cli

@@ -27,8 +27,9 @@ struct QtModule {
     // image plugins; the first SVG read then starts the QGuiApplication that
     // its text needs. Main thread, instead of start().
     bool (*startReading)();
-    // Ends the module's Qt state (its threads too); called once on the main
-    // thread after the last caption is drawn.
+    // Ends the module's Qt state; called once on the main thread after the
+    // last caption is drawn. Qt's pooled threads may still be ending when it
+    // returns, so the loader waits for them.
     void (*finish)();
     // The PNG of the code with the form's caption drawn under it, its text
     // and size worked out here as the window does (the grapheme rules need

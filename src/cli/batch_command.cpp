@@ -85,7 +85,9 @@ public:
         }
         if (!level_.empty()) {
             FormState form;
-            if (auto why = formField("level", CliKind{})->apply(form, level_)) return reportUsage("--level: " + *why);
+            if (auto why = applyField(form, formFieldOf(&FormState::correctionLevel), level_)) {
+                return reportUsage("--level: " + *why);
+            }
             request_.defaults.level = form.correctionLevel;
         }
         return runBatch(request_);

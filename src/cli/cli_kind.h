@@ -27,9 +27,6 @@ std::string_view cliName(CliKind kind);
 // spreadsheet or a script may well capitalise it.
 std::optional<CliKind> cliKindNamed(std::string_view name);
 
-// Whether the two are the same apart from ASCII letter case.
-bool sameInAnyCase(std::string_view a, std::string_view b);
-
 // "wifi, url, …, geo" for messages and help.
 std::string cliKindList();
 

@@ -1,21 +1,9 @@
 #include "code_format.h"
 
-#include <algorithm>
-#include <cctype>
+#include "compose/ascii_case.h"
+
 
 namespace kvikods::cli {
-
-namespace {
-
-bool endsWithAnyCase(std::string_view text, std::string_view ending)
-{
-    return text.size() >= ending.size() &&
-           std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                  std::tolower(static_cast<unsigned char>(b)); });
-}
-
-} // namespace
 
 std::string_view extensionOf(ImageFormat format) { return format == ImageFormat::svg ? ".svg" : ".png"; }
 

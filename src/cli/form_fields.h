@@ -1,44 +1,37 @@
 #pragma once
-// The form's fields as options: one table that names each field, says which
-// kinds use it and how its text goes into the form. The one-code commands take
-// these as "--name VALUE", and a batch takes them as the CSV columns of the
-// same names, so both read a value the same way.
+// The form's fields as the command line reads them. The one-code commands take
+// each field of the shared table as "--name VALUE", and a batch takes them as
+// the CSV columns of the same names, so both read a value the same way.
 
 #include "cli_kind.h"
-#include "compose/form_state.h"
+#include "compose/field_table.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kvikods::cli {
 
-struct FormField {
-    std::string_view name; // option name without dashes, and the CSV column
-    std::string_view help; // Latvian, for --help
-    // A switch on the command line; in a CSV cell a yes/no word.
-    bool isFlag = false;
-    // Which kinds read it; empty means every kind.
-    std::vector<CliKind> kinds;
-    // Puts the value into the form the way the window's field would hold it;
-    // gives the Latvian reason when the value cannot be such a field.
-    std::optional<std::string> (*apply)(FormState& form, std::string_view value) = nullptr;
-    // The field's text as the form holds it, so a read code can be shown under
-    // the same names ("1" or "0" for a switch); none for the shared options.
-    std::string (*value)(const FormState& form) = nullptr;
-
-    bool usedBy(CliKind kind) const;
-};
-
-// Each kind's fields in the window's order, then the shared caption and level.
-const std::vector<FormField>& formFields();
+// Whether `kind` has the field (the shared options belong to every kind).
+bool usedBy(const FormFieldEntry& field, CliKind kind);
 
 // The field called `name` for `kind`, if that kind has one.
-const FormField* formField(std::string_view name, CliKind kind);
+const FormFieldEntry* formField(std::string_view name, CliKind kind);
 
 // Whether any kind has a field called `name`.
 bool isFormFieldName(std::string_view name);
+
+// What the help shows as the option's value: "TEKSTS", "N" or the choices ("L|M|Q|H").
+std::string valueName(const FormFieldEntry& field);
+
+// Puts the value into the form the way the window's field would hold it, or
+// gives the Latvian reason it cannot be such a field. An empty choice keeps
+// the window's default.
+std::optional<std::string> applyField(FormState& form, const FormFieldEntry& field, std::string_view value);
+
+// The field's text as the form holds it, so a read code can be shown under
+// the same names: "1" or "0" for a flag, the raw value of a choice.
+std::string fieldValue(const FormState& form, const FormFieldEntry& field);
 
 // A form of that kind with nothing typed yet, as the window starts.
 FormState emptyForm(CliKind kind);

@@ -32,11 +32,12 @@ std::string jsonLine(const std::string& file, const FoundCode& code)
     const CliKind kind{form.currentKind, form.currentKind == QRKind::telSms ? form.currentPhoneMode : PhoneMode::tel};
     std::string line = "{\"file\":" + jsonString(file) + ",\"kind\":" + jsonString(cliName(kind)) + ",\"fields\":{";
     bool first = true;
-    for (const FormField& field : formFields()) {
-        if (field.value == nullptr || !field.usedBy(kind)) continue;
-        const std::string value = field.value(form);
+    for (const FormFieldEntry& field : FORM_FIELDS) {
+        // The shared options (caption, level) are not read from a code.
+        if (field.kinds.isEvery() || !usedBy(field, kind)) continue;
+        const std::string value = fieldValue(form, field);
         line += (first ? "" : ",") + jsonString(field.name) + ":";
-        line += field.isFlag ? (value == "1" ? "true" : "false") : jsonString(value);
+        line += field.type == FieldType::flag ? (value == "1" ? "true" : "false") : jsonString(value);
         first = false;
     }
     line += "},\"level\":" + jsonString(rawValue(code.level)) + ",\"version\":" + std::to_string(code.version);

@@ -8,7 +8,7 @@
 #include <array>
 #include <type_traits>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 namespace {
 
@@ -172,4 +172,4 @@ std::optional<bool> parseYesNo(std::string_view text)
     return std::nullopt;
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

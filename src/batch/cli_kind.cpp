@@ -2,7 +2,7 @@
 
 #include "compose/ascii_case.h"
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 std::vector<CliKind> allCliKinds()
 {
@@ -48,4 +48,4 @@ std::string cliKindList()
     return list;
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

@@ -3,7 +3,7 @@
 #include "compose/ascii_case.h"
 
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 std::string_view extensionOf(ImageFormat format) { return format == ImageFormat::svg ? ".svg" : ".png"; }
 
@@ -34,4 +34,4 @@ std::optional<ImageFormat> formatNamed(std::string_view word)
     return std::nullopt;
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

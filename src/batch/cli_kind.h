@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 struct CliKind {
     QRKind kind = QRKind::wifi;
@@ -30,4 +30,4 @@ std::optional<CliKind> cliKindNamed(std::string_view name);
 // "wifi, url, …, geo" for messages and help.
 std::string cliKindList();
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

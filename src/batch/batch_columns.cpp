@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::variant<RowForm, std::string> rowForm(const CsvRow& row, const BatchColumns
     return result;
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

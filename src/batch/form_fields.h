@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 // Whether `kind` has the field (the shared options belong to every kind).
 bool usedBy(const FormFieldEntry& field, CliKind kind);
@@ -39,4 +39,4 @@ FormState emptyForm(CliKind kind);
 // A CSV cell's yes/no word: empty, 0, nē, false … or 1, jā, true …
 std::optional<bool> parseYesNo(std::string_view text);
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

@@ -94,6 +94,20 @@ bool isFormFieldName(std::string_view name)
                        [name](const FormFieldEntry& field) { return field.name == name; });
 }
 
+std::vector<std::string> choiceValues(const FormFieldEntry& field)
+{
+    return std::visit(
+        [](auto member) {
+            std::vector<std::string> values;
+            using Value = std::remove_cvref_t<decltype(std::declval<FormState&>().*member)>;
+            if constexpr (std::is_enum_v<Value>) {
+                for (Value value : allCases<Value>()) values.emplace_back(rawValue(value));
+            }
+            return values;
+        },
+        field.member);
+}
+
 std::string valueName(const FormFieldEntry& field)
 {
     switch (field.type) {
@@ -102,16 +116,9 @@ std::string valueName(const FormFieldEntry& field)
     case FieldType::flag: return {};
     case FieldType::choice: break;
     }
-    return std::visit(
-        [](auto member) -> std::string {
-            using Value = std::remove_reference_t<decltype(std::declval<FormState&>().*member)>;
-            if constexpr (std::is_enum_v<Value>) {
-                return caseList<Value>("|", "|");
-            } else {
-                return {};
-            }
-        },
-        field.member);
+    std::string names;
+    for (const std::string& value : choiceValues(field)) names += (names.empty() ? "" : "|") + value;
+    return names;
 }
 
 std::optional<std::string> applyField(FormState& form, const FormFieldEntry& field, std::string_view value)

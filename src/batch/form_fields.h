@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvikods::batch {
 
@@ -20,6 +21,9 @@ const FormFieldEntry* formField(std::string_view name, CliKind kind);
 
 // Whether any kind has a field called `name`.
 bool isFormFieldName(std::string_view name);
+
+// A choice field's cases by their raw values, in declared order; none for other fields.
+std::vector<std::string> choiceValues(const FormFieldEntry& field);
 
 // What the help shows as the option's value: "TEKSTS", "N" or the choices ("L|M|Q|H").
 std::string valueName(const FormFieldEntry& field);

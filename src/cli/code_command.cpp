@@ -1,13 +1,13 @@
 // The one-code subcommands: wifi, url, text, tel, sms, contact and geo.
 
-#include "code_format.h"
+#include "batch/code_format.h"
 #include "code_output.h"
 #include "code_output_file.h"
 #include "command.h"
 #include "compose/utf8_decode.h"
-#include "csv_reader.h"
+#include "batch/csv_reader.h"
 #include "exit_codes.h"
-#include "form_fields.h"
+#include "batch/form_fields.h"
 #include "latvian_cli.h"
 #include "messages.h"
 #include "progress_line.h"
@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 namespace kvikods::cli {
+
+using namespace kvikods::batch;
 
 namespace {
 
@@ -46,30 +48,21 @@ std::optional<std::string> readStandardInput(std::string& text)
     return std::nullopt;
 }
 
-// What the help shows as the option's value.
-std::string valueName(std::string_view field)
-{
-    if (field == "level") return "L|M|Q|H";
-    if (field == "security") return "WPA|WEP|nopass";
-    if (field == "font-size") return "N";
-    return "TEKSTS";
-}
-
 class CodeCommand : public Command {
 public:
     CodeCommand(CLI::App& parent, CliKind kind) : kind_(kind)
     {
         app_ = parent.add_subcommand(std::string(cliName(kind)), description(kind));
-        for (const FormField& field : formFields()) {
-            if (!field.usedBy(kind)) continue;
+        for (const FormFieldEntry& field : FORM_FIELDS) {
+            if (!usedBy(field, kind)) continue;
             const std::string flag = "--" + std::string(field.name);
             std::string help(field.help);
             Entry& entry = options_[field.name];
-            if (field.isFlag) {
+            if (field.type == FieldType::flag) {
                 // Bound to a bool so that "--hidden=false" means false.
                 entry.option = app_->add_flag(flag, entry.on, help);
             } else {
-                entry.option = app_->add_option(flag, entry.value, help)->type_name(valueName(field.name));
+                entry.option = app_->add_option(flag, entry.value, help)->type_name(valueName(field));
             }
         }
         app_->add_option("-o,--output", output_, "kur rakstīt: FAILS.png, FAILS.svg vai „-” (standarta izvade)")
@@ -84,23 +77,23 @@ public:
     int run() override
     {
         FormState form = emptyForm(kind_);
-        for (const FormField& field : formFields()) {
-            if (!field.usedBy(kind_)) continue;
+        for (const FormFieldEntry& field : FORM_FIELDS) {
+            if (!usedBy(field, kind_)) continue;
             const Entry& entry = options_.at(field.name);
             if (entry.option->count() == 0) continue;
-            std::string value = field.isFlag ? (entry.on ? "1" : "0") : entry.value;
-            if (field.name == "text" && value == "-") {
+            std::string value = field.type == FieldType::flag ? (entry.on ? "1" : "0") : entry.value;
+            if (field.dashReadsStandardInput && value == "-") {
                 value.clear();
                 if (auto why = readStandardInput(value)) return reportUsage(*why);
             }
             const std::string flag = "--" + std::string(field.name);
             // A choice or number left empty is a slip ("--level $LEVEL" with nothing set);
             // only a CSV cell may be empty to mean the default.
-            if (value.empty() && !field.isFlag && valueName(field.name) != "TEKSTS") {
+            if (value.empty() && (field.type == FieldType::choice || field.type == FieldType::number)) {
                 return reportUsage(flag + ": vērtība ir tukša");
             }
             if (!detail::isWellFormedUtf8(value)) return reportUsage(flag + ": teksts nav derīgs UTF-8");
-            if (auto why = field.apply(form, value)) return reportUsage(flag + ": " + *why);
+            if (auto why = applyField(form, field, value)) return reportUsage(flag + ": " + *why);
         }
 
         if (payloadOnly_) {

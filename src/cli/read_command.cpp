@@ -1,10 +1,10 @@
 // `read`: the codes in image files, as their exact payloads or, with --json,
 // as the form each one opens in.
 
-#include "cli_kind.h"
+#include "batch/cli_kind.h"
 #include "command.h"
 #include "exit_codes.h"
-#include "form_fields.h"
+#include "batch/form_fields.h"
 #include "json_text.h"
 #include "messages.h"
 #include "qt_module_loader.h"
@@ -24,6 +24,8 @@
 
 namespace kvikods::cli {
 
+using namespace kvikods::batch;
+
 namespace {
 
 // One JSON object on one line: the file, the kind and the fields under the
@@ -37,11 +39,12 @@ std::string jsonLine(const std::string& file, const FoundCode& code)
     const CliKind kind{form.currentKind, form.currentKind == QRKind::telSms ? form.currentPhoneMode : PhoneMode::tel};
     std::string line = "{\"file\":" + jsonString(file) + ",\"kind\":" + jsonString(cliName(kind)) + ",\"fields\":{";
     bool first = true;
-    for (const FormField& field : formFields()) {
-        if (field.value == nullptr || !field.usedBy(kind)) continue;
-        const std::string value = field.value(form);
+    for (const FormFieldEntry& field : FORM_FIELDS) {
+        // The shared options (caption, level) are not read from a code.
+        if (field.kinds.isEvery() || !usedBy(field, kind)) continue;
+        const std::string value = fieldValue(form, field);
         line += (first ? "" : ",") + jsonString(field.name) + ":";
-        line += field.isFlag ? (value == "1" ? "true" : "false") : jsonString(value);
+        line += field.type == FieldType::flag ? (value == "1" ? "true" : "false") : jsonString(value);
         first = false;
     }
     line += "},\"level\":" + jsonString(rawValue(code.level)) + ",\"version\":" + std::to_string(code.version);

@@ -1,5 +1,6 @@
 #include "contact_parser.h"
 
+#include "ascii_case.h"
 #include "field_text.h"
 #include "utf8_decode.h"
 #include "text_classes.h"

@@ -9,11 +9,6 @@ namespace kvikods::detail {
 
 namespace {
 
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool isLineBreakOrControl(std::int32_t c, bool lineFeedAndTabAllowed)
 {
     if (lineFeedAndTabAllowed && (c == '\n' || c == '\t')) return false;
@@ -51,29 +46,6 @@ bool fitsTextArea(std::string_view text)
 bool isTrimmed(std::string_view text)
 {
     return trimWhitespaceAndNewlines(text).size() == text.size();
-}
-
-bool startsWithAnyCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && equalsAnyCase(text.substr(0, prefix.size()), prefix);
-}
-
-bool equalsAnyCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    }
-    return true;
-}
-
-std::string upperAscii(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
 }
 
 int hexDigitValue(char c)

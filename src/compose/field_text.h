@@ -17,9 +17,6 @@ bool fitsTextArea(std::string_view text);
 // Trimming with whitespace-and-newline would leave it as it is.
 bool isTrimmed(std::string_view text);
 
-bool startsWithAnyCase(std::string_view text, std::string_view prefix);
-bool equalsAnyCase(std::string_view a, std::string_view b);
-std::string upperAscii(std::string_view text);
 // 0 to 15 for a hexadecimal digit in either case, otherwise -1.
 int hexDigitValue(char c);
 

@@ -1,6 +1,8 @@
 #include "payload_parser.h"
 
+#include "ascii_case.h"
 #include "contact_parser.h"
+#include "field_table.h"
 #include "field_text.h"
 #include "text_classes.h"
 #include "utf8_decode.h"
@@ -15,11 +17,9 @@ namespace kvikods {
 
 namespace {
 
-using detail::equalsAnyCase;
 using detail::fitsOneLineField;
 using detail::fitsTextArea;
 using detail::isTrimmed;
-using detail::startsWithAnyCase;
 
 bool startsWith(std::string_view text, std::string_view prefix)
 {
@@ -234,6 +234,14 @@ std::optional<FormState> geoForm(std::string_view payload, FormState form)
     return form;
 }
 
+FormState opened(const FormState& read, FormState base)
+{
+    copyKindFields(read, base, read.currentKind);
+    base.currentKind = read.currentKind;
+    if (read.currentKind == QRKind::telSms) base.currentPhoneMode = read.currentPhoneMode;
+    return base;
+}
+
 } // namespace
 
 FormState formFromPayload(std::string_view payload, FormState base)
@@ -242,12 +250,14 @@ FormState formFromPayload(std::string_view payload, FormState base)
         using Reader = std::optional<FormState> (*)(std::string_view, FormState);
         for (Reader read : {wifiForm, urlForm, telForm, smsForm, smsToForm, geoForm, detail::contactFormFromVCard,
                             detail::contactFormFromMeCard}) {
-            if (std::optional<FormState> form = read(payload, base)) return std::move(*form);
+            // Each reader fills a fresh form; only its kind's fields are taken into `base`.
+            if (std::optional<FormState> form = read(payload, FormState{})) return opened(*form, std::move(base));
         }
     }
-    base.currentKind = QRKind::text;
-    base.plainText = std::string(payload);
-    return base;
+    FormState text;
+    text.currentKind = QRKind::text;
+    text.plainText = std::string(payload);
+    return opened(text, std::move(base));
 }
 
 } // namespace kvikods

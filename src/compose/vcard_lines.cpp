@@ -1,5 +1,6 @@
 #include "vcard_lines.h"
 
+#include "ascii_case.h"
 #include "field_text.h"
 
 namespace kvikods::detail {

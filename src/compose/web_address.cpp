@@ -1,17 +1,12 @@
 #include "web_address.h"
 
+#include "ascii_case.h"
+
 namespace kvikods {
 
 bool hasWebScheme(std::string_view address)
 {
-    constexpr std::string_view http = "http";
-    if (address.size() < http.size()) return false;
-    for (std::size_t i = 0; i < http.size(); ++i) {
-        char c = address[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != http[i]) return false;
-    }
-    return true;
+    return startsWithAnyCase(address, "http");
 }
 
 std::string withWebScheme(std::string_view address)

@@ -2,12 +2,13 @@
 
 #include "length_units.h"
 
+#include "compose/ascii_case.h"
+
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fcntl.h>
@@ -77,13 +78,6 @@ std::optional<int> countAttribute(const QXmlStreamAttributes& attributes, const 
     return value;
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // A reader that never expands entities: a DTD that declares any is refused,
 // so neither an external entity nor a "billion laughs" can be read.
 class TemplateXml {
@@ -122,7 +116,7 @@ struct Pending {
 std::optional<PaperSize> pageOf(const QXmlStreamAttributes& attributes, const std::vector<PaperSize>& papers)
 {
     const std::string size = attribute(attributes, "size");
-    if (sameIgnoringCase(size, "other")) {
+    if (equalsAnyCase(size, "other")) {
         const auto width = lengthAttribute(attributes, "width");
         const auto height = lengthAttribute(attributes, "height");
         if (!width || !height || *width <= 0.0 || *height <= 0.0) return std::nullopt;
@@ -313,7 +307,7 @@ std::vector<LabelTemplate> readLabelProducts(const QString& folder)
 std::optional<LabelTemplate> findLabelProduct(const std::vector<LabelTemplate>& products, std::string_view name)
 {
     for (const LabelTemplate& product : products) {
-        if (sameIgnoringCase(product.name(), name)) return product;
+        if (equalsAnyCase(product.name(), name)) return product;
     }
     return std::nullopt;
 }

@@ -68,11 +68,11 @@ QHBoxLayout* rowLayout(QWidget* row) { return static_cast<QHBoxLayout*>(row->lay
 std::vector<QWidget*> buildWifi(KindForms& forms, QWidget* parent, FormState& state, const Changed& changed)
 {
     forms.ssid = makeField(parent, QStringLiteral("SSID (tīkla nosaukums)"), "ssidField");
-    bindLineEdit(forms.ssid, state.ssid, changed);
+    forms.bindField(&FormState::ssid, forms.ssid, state, changed);
 
     QWidget* passwordRow = makeRow(parent, "passwordRow", 8);
     forms.password = makeField(passwordRow, QStringLiteral("Parole (ja ir)"), "passwordField");
-    bindLineEdit(forms.password, state.password, changed);
+    forms.bindField(&FormState::password, forms.password, state, changed);
     forms.showPassword = new ToggleSwitch(QStringLiteral("Rādīt paroli"), passwordRow);
     forms.showPassword->setObjectName(QStringLiteral("showPasswordSwitch"));
     forms.showPassword->setFixedWidth(SHOW_PASSWORD_WIDTH);
@@ -80,15 +80,16 @@ std::vector<QWidget*> buildWifi(KindForms& forms, QWidget* parent, FormState& st
     rowLayout(passwordRow)->addWidget(forms.password, 1);
     rowLayout(passwordRow)->addWidget(forms.showPassword);
 
-    forms.security = makeEnumPicker(QStringLiteral("Drošība"), state.currentSecurity, changed,
-                                    QStringLiteral("securitySegment_"), parent);
+    forms.security = makeChoicePicker(formFieldOf(&FormState::currentSecurity), QStringLiteral("Drošība"), state,
+                                      changed, QStringLiteral("securitySegment_"), parent);
+    forms.bindField(&FormState::currentSecurity, forms.security, state, changed);
     forms.security->setObjectName(QStringLiteral("securityPicker"));
     forms.security->setFixedWidth(SECURITY_PICKER_WIDTH);
 
     forms.hidden = new QCheckBox(QStringLiteral("Tīkls ir paslēpts (Hidden)"), parent);
     forms.hidden->setObjectName(QStringLiteral("hiddenCheckBox"));
     forms.hidden->setAccessibleName(forms.hidden->text());
-    bindToggle(forms.hidden, state.isHidden, changed);
+    forms.bindField(&FormState::isHidden, forms.hidden, state, changed);
 
     return {forms.ssid, passwordRow, forms.security, forms.hidden};
 }
@@ -96,7 +97,7 @@ std::vector<QWidget*> buildWifi(KindForms& forms, QWidget* parent, FormState& st
 std::vector<QWidget*> buildUrl(KindForms& forms, QWidget* parent, FormState& state, const Changed& changed)
 {
     forms.url = makeField(parent, QLatin1String(URL_PLACEHOLDER), "urlField");
-    bindLineEdit(forms.url, state.urlString, changed);
+    forms.bindField(&FormState::urlString, forms.url, state, changed);
     QLineEdit* url = forms.url;
     QObject::connect(url, &QLineEdit::returnPressed, url, [url, &state, changed] {
         const RewrittenText result = webAddressSubmitRule(toQString(state.urlString), url->cursorPosition());
@@ -114,7 +115,7 @@ std::vector<QWidget*> buildText(KindForms& forms, QWidget* parent, FormState& st
 {
     forms.plainText = makeTextArea(parent, QStringLiteral("Ieraksti tekstu, kas būs QR iekšā…"), "plainTextEdit",
                                    PLAIN_TEXT_MIN_LINES, PLAIN_TEXT_MAX_LINES);
-    bindTextEdit(forms.plainText, state.plainText, changed);
+    forms.bindField(&FormState::plainText, forms.plainText, state, changed);
     return {forms.plainText};
 }
 
@@ -141,10 +142,10 @@ std::vector<QWidget*> buildPhone(KindForms& forms, QWidget* parent, FormState& s
     rowLayout(selector)->addStretch(1);
 
     forms.phoneNumber = makeField(parent, QStringLiteral("+37112345678"), "phoneNumberField");
-    bindLineEdit(forms.phoneNumber, state.phoneNumber, changed);
+    forms.bindField(&FormState::phoneNumber, forms.phoneNumber, state, changed);
     forms.smsBody = makeTextArea(parent, QStringLiteral("Ziņas saturs (neobligāti)"), "smsBodyEdit", 1,
                                  SMS_BODY_MAX_LINES);
-    bindTextEdit(forms.smsBody, state.smsBody, changed);
+    forms.bindField(&FormState::smsBody, forms.smsBody, state, changed);
     return {selector, forms.phoneNumber, forms.smsBody};
 }
 
@@ -155,19 +156,19 @@ std::vector<QWidget*> buildContact(KindForms& forms, QWidget* parent, FormState&
     forms.lastName = makeField(nameRow, QStringLiteral("Uzvārds"), "vLastNameField");
     rowLayout(nameRow)->addWidget(forms.firstName, 1);
     rowLayout(nameRow)->addWidget(forms.lastName, 1);
-    bindLineEdit(forms.firstName, state.vFirstName, changed);
-    bindLineEdit(forms.lastName, state.vLastName, changed);
+    forms.bindField(&FormState::vFirstName, forms.firstName, state, changed);
+    forms.bindField(&FormState::vLastName, forms.lastName, state, changed);
 
     forms.org = makeField(parent, QStringLiteral("Uzņēmums (ORG)"), "vOrgField");
     forms.title = makeField(parent, QStringLiteral("Amats (TITLE)"), "vTitleField");
     forms.phone = makeField(parent, QStringLiteral("Tālrunis (TEL)"), "vPhoneField");
     forms.email = makeField(parent, QStringLiteral("E-pasts (EMAIL)"), "vEmailField");
     forms.web = makeField(parent, QStringLiteral("Mājaslapa (URL)"), "vURLField");
-    bindLineEdit(forms.org, state.vOrg, changed);
-    bindLineEdit(forms.title, state.vTitle, changed);
-    bindLineEdit(forms.phone, state.vPhone, changed);
-    bindLineEdit(forms.email, state.vEmail, changed);
-    bindLineEdit(forms.web, state.vURL, changed);
+    forms.bindField(&FormState::vOrg, forms.org, state, changed);
+    forms.bindField(&FormState::vTitle, forms.title, state, changed);
+    forms.bindField(&FormState::vPhone, forms.phone, state, changed);
+    forms.bindField(&FormState::vEmail, forms.email, state, changed);
+    forms.bindField(&FormState::vURL, forms.web, state, changed);
     return {nameRow, forms.org, forms.title, forms.phone, forms.email, forms.web};
 }
 
@@ -178,8 +179,8 @@ std::vector<QWidget*> buildGeo(KindForms& forms, QWidget* parent, FormState& sta
     forms.longitude = makeField(coordinates, QStringLiteral("Garums (lon)"), "longitudeField");
     rowLayout(coordinates)->addWidget(forms.latitude, 1);
     rowLayout(coordinates)->addWidget(forms.longitude, 1);
-    bindLineEdit(forms.latitude, state.latitude, changed, decimalCommaRule);
-    bindLineEdit(forms.longitude, state.longitude, changed, decimalCommaRule);
+    forms.bindField(&FormState::latitude, forms.latitude, state, changed);
+    forms.bindField(&FormState::longitude, forms.longitude, state, changed);
 
     forms.positionHint = new QLabel(QStringLiteral("Formāts: 56.9515 un 24.1139"), parent);
     forms.positionHint->setObjectName(QStringLiteral("positionHint"));
@@ -224,34 +225,24 @@ void KindForms::refresh(const FormState& state) const
             row->setVisible(kind == current);
         }
     }
-    smsBody->setVisible(state.currentKind == QRKind::telSms && state.currentPhoneMode == PhoneMode::sms);
+    // Within its kind's rows a field shows only in the modes that have it: the SMS body.
+    for (const FieldWidget& shown : fields) {
+        shown.widget->setVisible(shown.field->kinds.has(state.currentKind, state.currentPhoneMode));
+        syncFieldWidget(shown, state);
+    }
 
-    syncLineEdit(ssid, state.ssid);
-    syncLineEdit(password, state.password);
     password->setEchoMode(state.showPassword ? QLineEdit::Normal : QLineEdit::Password);
     syncToggle(showPassword, state.showPassword);
-    showCase(security, state.currentSecurity);
-    syncToggle(hidden, state.isHidden);
-
-    syncLineEdit(url, state.urlString);
-    syncTextEdit(plainText, state.plainText);
-
     for (std::size_t i = 0; i < phoneModeButtons.size(); ++i) {
         phoneModeButtons[i]->setSelected(allCases<PhoneMode>()[i] == state.currentPhoneMode);
     }
-    syncLineEdit(phoneNumber, state.phoneNumber);
-    syncTextEdit(smsBody, state.smsBody);
+}
 
-    syncLineEdit(firstName, state.vFirstName);
-    syncLineEdit(lastName, state.vLastName);
-    syncLineEdit(org, state.vOrg);
-    syncLineEdit(title, state.vTitle);
-    syncLineEdit(phone, state.vPhone);
-    syncLineEdit(email, state.vEmail);
-    syncLineEdit(web, state.vURL);
-
-    syncLineEdit(latitude, state.latitude);
-    syncLineEdit(longitude, state.longitude);
+void KindForms::bindField(FieldMember member, QWidget* widget, FormState& state, const Changed& changed)
+{
+    const FieldWidget shown{&formFieldOf(member), widget};
+    bindFieldWidget(shown, state, changed);
+    fields.push_back(shown);
 }
 
 } // namespace kvikods

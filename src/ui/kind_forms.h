@@ -3,6 +3,7 @@
 // only the rows of the current kind are shown, and hidden rows keep their text.
 
 #include "bindings.h"
+#include "field_widgets.h"
 #include "compose/form_state.h"
 
 #include <array>
@@ -49,12 +50,17 @@ struct KindForms {
     QLineEdit* longitude = nullptr;
     QLabel* positionHint = nullptr;
 
+    // Every kind field's widget with its table entry, in the table's order.
+    std::vector<FieldWidget> fields;
+
     // The column rows of each kind, in QRKind order.
     std::array<std::vector<QWidget*>, allCases<QRKind>().size()> rows;
 
     static KindForms build(QWidget* parent, FormState& state, const Changed& changed);
     void addTo(QBoxLayout* column) const;
     void refresh(const FormState& state) const;
+    // Binds `widget` to the field whose member it shows and lists it in `fields`.
+    void bindField(FieldMember member, QWidget* widget, FormState& state, const Changed& changed);
 };
 
 } // namespace kvikods

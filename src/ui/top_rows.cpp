@@ -3,6 +3,7 @@
 #include "case_button.h"
 #include "colours.h"
 #include "enum_picker.h"
+#include "field_widgets.h"
 #include "fonts.h"
 #include "icon_defaults.h"
 #include "icon_label.h"
@@ -15,6 +16,9 @@
 namespace kvikods {
 
 namespace {
+
+// The level is a field of the shared table, like every other choice of the form.
+constexpr const FormFieldEntry& LEVEL_FIELD = formFieldOf(&FormState::correctionLevel);
 
 struct KindButton {
     QRKind kind;
@@ -69,8 +73,8 @@ TopRows TopRows::build(QWidget* parent, FormState& state, const Changed& changed
         rows.kindButtons[i] = button;
     }
 
-    rows.correctionPicker = makeEnumPicker(QStringLiteral("Kļūdu korekcija"), state.correctionLevel, changed,
-                                           QStringLiteral("correctionSegment_"), parent);
+    rows.correctionPicker = makeChoicePicker(LEVEL_FIELD, QStringLiteral("Kļūdu korekcija"), state, changed,
+                                             QStringLiteral("correctionSegment_"), parent);
     rows.correctionPicker->setObjectName(QStringLiteral("correctionPicker"));
     rows.correctionPicker->setFixedWidth(CORRECTION_PICKER_WIDTH);
     return rows;
@@ -88,7 +92,7 @@ void TopRows::refresh(const FormState& state) const
     for (std::size_t i = 0; i < kindButtons.size(); ++i) {
         kindButtons[i]->setSelected(state.currentKind == KIND_BUTTONS[i].kind);
     }
-    showCase(correctionPicker, state.correctionLevel);
+    syncFieldWidget({&LEVEL_FIELD, correctionPicker}, state);
 }
 
 } // namespace kvikods

@@ -1,3 +1,4 @@
+#include "compose/field_table.h"
 #include "compose/form_state.h"
 #include "compose/kinds.h"
 
@@ -30,11 +31,9 @@ TEST(FormStateTest, FreshStateHasTheStartingValues)
     EXPECT_EQ(FormState::qrScale, 12.0);
     EXPECT_FALSE(state.errorText.has_value());
     EXPECT_TRUE(state.lastPayloadPreview.empty());
-    for (const std::string* field :
-         {&state.ssid, &state.password, &state.urlString, &state.plainText, &state.phoneNumber,
-          &state.smsBody, &state.vFirstName, &state.vLastName, &state.vOrg, &state.vTitle, &state.vPhone,
-          &state.vEmail, &state.vURL, &state.latitude, &state.longitude, &state.labelTextOverride}) {
-        EXPECT_TRUE(field->empty());
+    for (const FormFieldEntry& field : FORM_FIELDS) {
+        if (field.type != FieldType::text) continue;
+        EXPECT_TRUE((state.*std::get<std::string FormState::*>(field.member)).empty()) << field.name;
     }
 }
 

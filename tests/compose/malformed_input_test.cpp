@@ -1,6 +1,7 @@
 // Typed text reaches the core as bytes; none of them may crash it, and an
 // ill-formed sequence must come through as the bytes it is.
 #include "compose/caption.h"
+#include "compose/field_table.h"
 #include "compose/suggested_filename.h"
 #include "compose/payload.h"
 #include "compose/text_classes.h"
@@ -55,11 +56,11 @@ TEST_P(MalformedInputTest, EveryKindBuildsFromIt)
 {
     const std::string& bytes = GetParam().bytes;
     FormState state;
-    for (std::string* field :
-         {&state.ssid, &state.password, &state.urlString, &state.plainText, &state.phoneNumber,
-          &state.smsBody, &state.vFirstName, &state.vLastName, &state.vOrg, &state.vTitle, &state.vPhone,
-          &state.vEmail, &state.vURL, &state.latitude, &state.longitude}) {
-        *field = bytes;
+    // Every kind's text field; the caption's are not the payload's.
+    for (const FormFieldEntry& field : FORM_FIELDS) {
+        if (field.type == FieldType::text && !field.kinds.isEvery()) {
+            state.*std::get<std::string FormState::*>(field.member) = bytes;
+        }
     }
     for (PhoneMode mode : allCases<PhoneMode>()) {
         state.currentPhoneMode = mode;

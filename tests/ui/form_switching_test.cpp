@@ -1,10 +1,18 @@
 #include "widget_driver.h"
 
+#include "compose/field_table.h"
+#include "ui/growing_text_edit.h"
+#include "ui/kind_forms.h"
 #include "ui/seg_button.h"
+#include "ui/segmented_picker.h"
 #include "ui/toggle_switch.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <type_traits>
 
 namespace kvikods::test {
 namespace {
@@ -132,6 +140,96 @@ TEST_F(ContentViewTest, TypedTextKeepsNoBreakSpaces)
     type("plainTextEdit", QStringLiteral("a\u00A0b"));
     EXPECT_EQ(view.formState().plainText, "a\xC2\xA0"
                                           "b");
+}
+
+// Gives the field's widget the user's value for it, as an edit would.
+void editAsUser(const FieldWidget& shown)
+{
+    if (auto* area = dynamic_cast<GrowingTextEdit*>(shown.widget)) {
+        area->setTypedText(QStringLiteral("1,5 Ā"));
+    } else if (auto* edit = dynamic_cast<QLineEdit*>(shown.widget)) {
+        edit->setText(QStringLiteral("1,5 Ā"));
+    } else if (auto* picker = dynamic_cast<SegmentedPicker*>(shown.widget)) {
+        picker->segment(picker->count() - 1)->click();
+    } else if (auto* button = dynamic_cast<QAbstractButton*>(shown.widget)) {
+        button->click();
+    } else {
+        ADD_FAILURE() << shown.field->name << ": not a widget a field can be";
+    }
+}
+
+// What editAsUser leaves in the member, as text: the last case of a choice.
+std::string expectedAfterEdit(const FormFieldEntry& field)
+{
+    return std::visit(
+        [&field](auto member) -> std::string {
+            using Value = std::remove_cvref_t<decltype(FormState{}.*member)>;
+            if constexpr (std::is_same_v<Value, std::string>) {
+                return field.rule == TextRule::decimalPoint ? "1.5 Ā" : "1,5 Ā";
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                return "1";
+            } else {
+                return std::string(rawValue(allCases<Value>().back()));
+            }
+        },
+        field.member);
+}
+
+std::string memberText(const FormState& state, const FormFieldEntry& field)
+{
+    return std::visit(
+        [&state](auto member) -> std::string {
+            const auto& value = state.*member;
+            using Value = std::remove_cvref_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::string>) {
+                return value;
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                return value ? "1" : "0";
+            } else {
+                return std::string(rawValue(value));
+            }
+        },
+        field.member);
+}
+
+// The field table names each kind field once; the window must show every one
+// of them, in a widget that writes that member and nothing else, and redraw
+// it from the state.
+TEST(KindFormsTest, EveryKindFieldOfTheTableHasOneWidgetThatWritesItsMember)
+{
+    QWidget parent;
+    FormState state;
+    int changes = 0;
+    KindForms forms = KindForms::build(&parent, state, [&changes] { ++changes; });
+    for (const FormFieldEntry& field : FORM_FIELDS) {
+        if (field.kinds.isEvery()) continue; // the caption and level rows are not a kind's
+        const auto count = std::count_if(forms.fields.begin(), forms.fields.end(),
+                                         [&field](const FieldWidget& shown) { return shown.field == &field; });
+        ASSERT_EQ(count, 1) << field.name << ": widgets showing it";
+    }
+    for (const FieldWidget& shown : forms.fields) {
+        const FormFieldEntry& field = *shown.field;
+        const FormState before = state;
+        const int changesBefore = changes;
+        editAsUser(shown);
+        EXPECT_EQ(memberText(state, field), expectedAfterEdit(field)) << field.name;
+        EXPECT_EQ(changes, changesBefore + 1) << field.name;
+        // No other field took the edit.
+        for (const FormFieldEntry& other : FORM_FIELDS) {
+            if (&other != &field) {
+                EXPECT_EQ(memberText(state, other), memberText(before, other)) << field.name << " wrote " << other.name;
+            }
+        }
+        // Redrawn from a fresh state, the widget shows the fresh value, so the
+        // same edit is a change again.
+        state = FormState{};
+        forms.refresh(state);
+        editAsUser(shown);
+        EXPECT_EQ(memberText(state, field), expectedAfterEdit(field)) << field.name << " after a redraw";
+        EXPECT_EQ(changes, changesBefore + 2) << field.name << " after a redraw";
+        state = FormState{};
+        forms.refresh(state);
+    }
 }
 
 } // namespace

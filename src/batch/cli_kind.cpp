@@ -1,8 +1,8 @@
 #include "cli_kind.h"
 
-#include <algorithm>
+#include "compose/ascii_case.h"
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 std::vector<CliKind> allCliKinds()
 {
@@ -30,17 +30,10 @@ std::string_view cliName(CliKind kind)
     return {};
 }
 
-bool sameInAnyCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&lower](char x, char y) { return lower(x) == lower(y); });
-}
-
 std::optional<CliKind> cliKindNamed(std::string_view name)
 {
     for (CliKind kind : allCliKinds()) {
-        if (sameInAnyCase(cliName(kind), name)) return kind;
+        if (equalsAnyCase(cliName(kind), name)) return kind;
     }
     return std::nullopt;
 }
@@ -55,4 +48,4 @@ std::string cliKindList()
     return list;
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

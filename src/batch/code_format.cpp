@@ -1,21 +1,9 @@
 #include "code_format.h"
 
-#include <algorithm>
-#include <cctype>
+#include "compose/ascii_case.h"
 
-namespace kvikods::cli {
 
-namespace {
-
-bool endsWithAnyCase(std::string_view text, std::string_view ending)
-{
-    return text.size() >= ending.size() &&
-           std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                  std::tolower(static_cast<unsigned char>(b)); });
-}
-
-} // namespace
+namespace kvikods::batch {
 
 std::string_view extensionOf(ImageFormat format) { return format == ImageFormat::svg ? ".svg" : ".png"; }
 
@@ -46,4 +34,4 @@ std::optional<ImageFormat> formatNamed(std::string_view word)
     return std::nullopt;
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 struct CliKind {
     QRKind kind = QRKind::wifi;
@@ -27,10 +27,7 @@ std::string_view cliName(CliKind kind);
 // spreadsheet or a script may well capitalise it.
 std::optional<CliKind> cliKindNamed(std::string_view name);
 
-// Whether the two are the same apart from ASCII letter case.
-bool sameInAnyCase(std::string_view a, std::string_view b);
-
 // "wifi, url, …, geo" for messages and help.
 std::string cliKindList();
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

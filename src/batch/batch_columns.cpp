@@ -2,9 +2,11 @@
 
 #include "form_fields.h"
 
+#include "compose/ascii_case.h"
+
 #include <algorithm>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 namespace {
 
@@ -24,21 +26,12 @@ std::string_view trimSpaces(std::string_view text)
 std::string knownColumns()
 {
     std::vector<std::string> names{std::string(KIND_COLUMN), std::string(FILE_COLUMN)};
-    for (const FormField& field : formFields()) {
+    for (const FormFieldEntry& field : FORM_FIELDS) {
         if (std::find(names.begin(), names.end(), field.name) == names.end()) names.emplace_back(field.name);
     }
     std::string list;
     for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
     return list;
-}
-
-std::string asciiLower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
 }
 
 std::string quoted(std::string_view text) { return "„" + std::string(text) + "”"; }
@@ -51,7 +44,7 @@ std::variant<BatchColumns, std::string> mapColumns(const std::vector<std::string
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string_view written = trimSpaces(header[i]);
         // "SSID" and "Kind" are what a spreadsheet's header often holds.
-        const std::string name = asciiLower(written);
+        const std::string name = lowerAscii(written);
         if (!name.empty() && std::find(columns.names.begin(), columns.names.end(), name) != columns.names.end()) {
             return "kolonna " + quoted(written) + " ir divreiz";
         }
@@ -96,19 +89,18 @@ std::variant<RowForm, std::string> rowForm(const CsvRow& row, const BatchColumns
     RowForm result{emptyForm(*kind), std::string(cell(columns.file))};
     result.form.correctionLevel = defaults.level;
     // In the table's order, so the outcome never depends on the column order.
-    for (const FormField& field : formFields()) {
-        if (!field.usedBy(*kind)) continue;
+    for (const FormFieldEntry& field : FORM_FIELDS) {
+        if (!usedBy(field, *kind)) continue;
         const auto at = std::find(columns.names.begin(), columns.names.end(), field.name);
         if (at == columns.names.end()) continue;
         std::string_view value = cell(static_cast<std::size_t>(at - columns.names.begin()));
-        if (field.isFlag || field.name == "level" || field.name == "security" || field.name == "font-size") {
-            value = trimSpaces(value);
-        }
-        if (auto why = field.apply(result.form, value)) {
+        // Only typed text keeps its spaces; a choice, number or flag never means one.
+        if (field.type != FieldType::text) value = trimSpaces(value);
+        if (auto why = applyField(result.form, field, value)) {
             return "kolonna " + quoted(field.name) + ": " + *why;
         }
     }
     return result;
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

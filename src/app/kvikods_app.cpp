@@ -1,7 +1,9 @@
 #include "kvikods_app.h"
 
 #include "about_window.h"
+#include "after_first_frame.h"
 #include "app_delegate.h"
+#include "lazy_overflow_icon.h"
 #include "minimum_size_guard.h"
 #include "process_name.h"
 #include "product_name.h"
@@ -61,7 +63,7 @@ KvikodsApp::KvikodsApp()
     // carries the name itself.
 
     registerAppResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvikods/kvikods.svg")));
+    installLazyOverflowIcon();
     // Wayland matches the window to its launcher (and icon) by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kvikods.kvikods"));
 
@@ -78,6 +80,9 @@ void KvikodsApp::start()
     // with it from the first frame.
     delegate_->applicationDidFinishLaunching();
     window_->show();
+    // The icon is for the task bar, not the first frame; drawing its SVG at
+    // four sizes for X11 would come before that frame otherwise.
+    afterFirstFrame(*window_, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvikods/kvikods.svg"))); });
 }
 
 } // namespace kvikods

@@ -41,6 +41,8 @@ using CompressorPtr = std::unique_ptr<libdeflate_compressor, CompressorDeleter>;
 
 // One compressor per thread and level: making one costs more than a small
 // code's whole compression, and batches encode on many threads at once.
+// It is not sized down for small pictures: libdeflate's levels 2 to 9 all take
+// the same 656 kB, and level 1 (200 kB) makes a short URL's file 39 % larger.
 libdeflate_compressor* compressorFor(int level)
 {
     thread_local std::array<CompressorPtr, 13> compressors;

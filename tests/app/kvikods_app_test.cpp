@@ -6,7 +6,11 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QToolButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace kvikods {
@@ -64,15 +68,32 @@ TEST_F(KvikodsAppTest, NamesTheApplication)
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 }
 
+// The icon comes once the window's first frame is out.
 TEST_F(KvikodsAppTest, IconIsTheQrGlyph)
 {
-    const QIcon icon = QApplication::windowIcon();
-    ASSERT_FALSE(icon.isNull());
+    app.start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 5000));
+    const QIcon icon = app.mainWindow().windowIcon();
     const QImage image = icon.pixmap(QSize(100, 100)).toImage();
     ASSERT_EQ(image.size(), QSize(100, 100));
     // A finder square's dark ring near the top-left corner, white outside it.
     EXPECT_LT(qGray(image.pixel(10, 20)), 100);
     EXPECT_GT(qGray(image.pixel(5, 50)), 200);
+}
+
+// The menu bar's overflow button loads its icon late, but it is the style's own.
+TEST_F(KvikodsAppTest, OverflowButtonKeepsTheStylesIcon)
+{
+    startAndSettle();
+    QMenuBar* bar = installedMenuBar(app.mainWindow());
+    ASSERT_NE(bar, nullptr);
+    auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(overflow, nullptr);
+    const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(proxy, nullptr);
+    const QIcon expected = proxy->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    ASSERT_FALSE(overflow->icon().isNull());
+    EXPECT_EQ(overflow->icon().pixmap(QSize(16, 16)).toImage(), expected.pixmap(QSize(16, 16)).toImage());
 }
 
 TEST_F(KvikodsAppTest, MainViewGetsItsFixedFrameAndTheMenu)

@@ -1,0 +1,15 @@
+#pragma once
+// Runs work that the window's first frame does not show (its icon for the
+// task bar, say) once that frame is out, instead of before it.
+
+#include <functional>
+
+class QWidget;
+
+namespace kvikods {
+
+// `window` must be shown already. `work` runs once, from the event loop,
+// after the window's first expose has been handled.
+void afterFirstFrame(QWidget& window, std::function<void()> work);
+
+} // namespace kvikods

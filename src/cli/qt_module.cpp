@@ -3,6 +3,7 @@
 // image formats. Only a run that asks for a caption or reads an image loads this.
 
 #include "qt_module.h"
+#include "qt_module_sheet.h"
 
 #include "generate/finished_image.h"
 #include "read/code_reading.h"
@@ -155,7 +156,12 @@ bool readStandardInput(std::vector<kvikods::FoundCode>& codes, kvikods::ReadFail
 const kvikods::cli::QtModule MODULE{kvikods::cli::QT_MODULE_ABI, sizeof(kvikods::CodeResult),
                                     kvikods::VERSION, start, startReading, finish, captionedPng,
                                     readCodes,
-                                    readStandardInput};
+                                    readStandardInput,
+                                    kvikods::cli::module::labelListing,
+                                    kvikods::cli::module::openSheet,
+                                    kvikods::cli::module::addToSheet,
+                                    kvikods::cli::module::finishSheet,
+                                    kvikods::cli::module::dropSheet};
 
 } // namespace
 

@@ -88,6 +88,7 @@ std::variant<RowForm, std::string> rowForm(const CsvRow& row, const BatchColumns
 
     RowForm result{emptyForm(*kind), std::string(cell(columns.file))};
     result.form.correctionLevel = defaults.level;
+    result.form.showLabel = defaults.caption;
     // In the table's order, so the outcome never depends on the column order.
     for (const FormFieldEntry& field : FORM_FIELDS) {
         if (!usedBy(field, *kind)) continue;

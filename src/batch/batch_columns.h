@@ -28,6 +28,7 @@ struct BatchDefaults {
     std::optional<CliKind> kind;   // --kind
     Correction level = Correction::Q;
     ImageFormat format = ImageFormat::png;
+    bool caption = false; // a caption for rows whose "caption" cell does not say
 };
 
 struct RowForm {

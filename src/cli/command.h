@@ -36,10 +36,14 @@ void addCodeCommands(CLI::App& parent, std::vector<RegisteredCommand>& commands,
 // Adds `batch`.
 void addBatchCommand(CLI::App& parent, std::vector<RegisteredCommand>& commands, CommandFilter filter);
 
+// Adds `sheet`.
+void addSheetCommand(CLI::App& parent, std::vector<RegisteredCommand>& commands, CommandFilter filter);
+
 // Adds `read`.
 void addReadCommand(CLI::App& parent, std::vector<RegisteredCommand>& commands, CommandFilter filter);
 
 inline constexpr std::string_view BATCH_COMMAND = "batch";
 inline constexpr std::string_view READ_COMMAND = "read";
+inline constexpr std::string_view SHEET_COMMAND = "sheet";
 
 } // namespace kvikods::cli

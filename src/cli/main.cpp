@@ -68,11 +68,12 @@ int main(int argc, char** argv)
                "2 — nepareiza komandrinda vai CSV. Aiz „--” viss ir argumenti.\n"
                "Sīkāk: man kvikods-cli");
 
-    const std::string names = cliKindList() + ", " + std::string(BATCH_COMMAND) + ", " + std::string(READ_COMMAND);
+    const std::string names = cliKindList() + ", " + std::string(BATCH_COMMAND) + ", " + std::string(SHEET_COMMAND) + ", " +
+                              std::string(READ_COMMAND);
     CommandFilter filter;
     if (argc > 1) {
         const std::string_view first = argv[1];
-        if (cliKindNamed(first) || first == BATCH_COMMAND || first == READ_COMMAND) filter.only = first;
+        if (cliKindNamed(first) || first == BATCH_COMMAND || first == SHEET_COMMAND || first == READ_COMMAND) filter.only = first;
     }
     std::vector<RegisteredCommand> commands;
     // --version first needs none of the commands; setting them all up would
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     if (argc <= 1 || std::string_view(argv[1]) != "--version") {
         addCodeCommands(app, commands, filter);
         addBatchCommand(app, commands, filter);
+        addSheetCommand(app, commands, filter);
         addReadCommand(app, commands, filter);
     }
     for (const RegisteredCommand& entry : commands) {

@@ -8,8 +8,6 @@
 
 namespace kvikods::cli {
 
-namespace {
-
 // Latvian writes a decimal comma; to_chars ignores the C locale.
 std::string secondsText(double seconds)
 {
@@ -21,8 +19,6 @@ std::string secondsText(double seconds)
     }
     return text + " s";
 }
-
-} // namespace
 
 std::string messageLine(std::string_view text)
 {

@@ -19,6 +19,9 @@ int reportUsage(std::string_view text);
 // "kvikods-cli: dati.csv, 12. rinda: …", and gives EXIT_USAGE.
 int reportCsvError(std::string_view csvPath, std::size_t line, std::string_view text);
 
+// "1,3 s".
+std::string secondsText(double seconds);
+
 // "mapē „out” ierakstīti 998 faili, 2 rindas neizdevās (1,3 s)".
 std::string summaryLine(std::size_t written, std::size_t failed, std::string_view folder, double seconds);
 

@@ -4,6 +4,7 @@
 // is neither PNG nor JPEG, loads this.
 
 #include "qt_module.h"
+#include "qt_module_sheet.h"
 
 #include "generate/finished_image.h"
 #include "read/code_reading.h"
@@ -141,7 +142,12 @@ bool readCodes(const std::string& held, std::vector<kvikods::FoundCode>& codes, 
 
 const kvikods::cli::QtModule MODULE{kvikods::cli::QT_MODULE_ABI, sizeof(kvikods::CodeResult),
                                     kvikods::VERSION, start, startReading, finish, captionedPng,
-                                    readCodes};
+                                    readCodes,
+                                    kvikods::cli::module::labelListing,
+                                    kvikods::cli::module::openSheet,
+                                    kvikods::cli::module::addToSheet,
+                                    kvikods::cli::module::finishSheet,
+                                    kvikods::cli::module::dropSheet};
 
 } // namespace
 

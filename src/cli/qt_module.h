@@ -8,13 +8,38 @@
 #include "read/found_code.h"
 #include "read/read_failure.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kvikods::cli {
 
-inline constexpr int QT_MODULE_ABI = 7;
+inline constexpr int QT_MODULE_ABI = 8;
+
+// A PDF sheet being written inside the module; the program holds it only by pointer.
+struct SheetSession;
+
+struct SheetSettings {
+    std::string paper = "A4";  // for the grid: "A4" or "Letter"
+    double codeSizeMm = 30.0;
+    bool cutGuides = false;
+    std::string label;          // a label product as --list-labels names it; empty: the grid
+    std::string templateFolder; // where the label database is
+    std::string title;          // the PDF's title
+};
+
+// Where the PDF's bytes go as pages are finished; false stops the sheet.
+struct SheetSink {
+    bool (*write)(void* context, const char* data, std::size_t size) = nullptr;
+    void* context = nullptr;
+};
+
+struct SheetCard {
+    bool placed = true;
+    std::string message; // why it was left out, or a warning for a placed card; Latvian
+};
 
 struct QtModule {
     int abi;
@@ -40,6 +65,19 @@ struct QtModule {
     // decode itself (SVG, WebP, GIF, BMP ...), the largest first; false, with
     // `failure` set, when there is none. Main thread only.
     bool (*readCodes)(const std::string& bytes, std::vector<FoundCode>& codes, ReadFailure& failure);
+    // The rectangular label products in `folder`, one --list-labels line each.
+    // Needs start().
+    std::vector<std::string> (*labelListing)(const std::string& folder);
+    // A sheet writing to `sink`, or null with the Latvian reason (an unknown
+    // product, a code size the paper cannot take …). Needs start().
+    SheetSession* (*openSheet)(const SheetSettings& settings, SheetSink sink, std::string& why);
+    // The next card: the code with the form's caption, by the window's rules.
+    SheetCard (*addToSheet)(SheetSession* sheet, const CodeResult& code, const FormState& form,
+                            std::optional<double> fontPoints);
+    // Ends the PDF and frees the sheet: false with the reason when it could not be written whole.
+    bool (*finishSheet)(SheetSession* sheet, int& pages, std::string& why);
+    // Frees a sheet that is not to be finished; its PDF stays without its end.
+    void (*dropSheet)(SheetSession* sheet);
 };
 
 } // namespace kvikods::cli

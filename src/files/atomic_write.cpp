@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
+#include <utility>
+#include <variant>
 
 namespace kvikods {
 
@@ -165,28 +167,27 @@ std::optional<FileWriteFailure> moveIntoPlace(const std::string& temp, const std
     return error == EEXIST ? exists() : failure(error);
 }
 
-// The usual way: an unnamed file in the folder (O_TMPFILE), so that a kill
-// part way leaves nothing behind, given a name only once it is whole.
-// Absent result with `unsupported` set: the folder's file system cannot do it.
-std::optional<FileWriteFailure> writeUnnamed(const std::string& folder, const std::string& target,
-                                             std::string_view bytes, ExistingFile existing,
-                                             const NewFile& how, bool& unsupported)
+// Opens an unnamed file in the folder (O_TMPFILE), so that a kill part way
+// leaves nothing behind. Absent with `unsupported` set: the folder's file
+// system cannot do it, or there is no /proc to name the file through later.
+std::optional<int> openUnnamed(const std::string& folder, bool& unsupported, int& error)
 {
     unsupported = false;
     const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0) {
-        const int error = errno;
-        if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL) {
-            unsupported = true;
-            return std::nullopt;
-        }
-        return failure(error);
+        error = errno;
+        unsupported = error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+        return std::nullopt;
     }
-    if (!fill(fd, bytes, how)) {
-        const int error = errno;
-        ::close(fd);
-        return failure(error);
-    }
+    return fd;
+}
+
+// Gives the unnamed, whole file open as `fd` its name. Absent result with
+// `unsupported` set: there is no /proc to name it through.
+std::optional<FileWriteFailure> nameUnnamed(int fd, const std::string& folder, const std::string& target,
+                                            ExistingFile existing, bool& unsupported)
+{
+    unsupported = false;
     // Naming an open file needs its /proc entry (AT_EMPTY_PATH needs a privilege).
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     auto linkTo = [&](const std::string& name) {
@@ -211,10 +212,31 @@ std::optional<FileWriteFailure> writeUnnamed(const std::string& folder, const st
         result = error == 0 ? moveIntoPlace(temp, target, existing) : std::optional(failure(error));
     }
     if (result && result->error == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
-        unsupported = true; // no /proc: start again with a named file
+        unsupported = true;
         result.reset();
     }
-    if (!closeChecked(fd) && !result && !unsupported) {
+    return result;
+}
+
+// The usual way: an unnamed file in the folder, given a name only once it is
+// whole. Absent result with `unsupported` set: the folder's file system
+// cannot do it.
+std::optional<FileWriteFailure> writeUnnamed(const std::string& folder, const std::string& target,
+                                             std::string_view bytes, ExistingFile existing,
+                                             const NewFile& how, bool& unsupported)
+{
+    int error = 0;
+    const auto fd = openUnnamed(folder, unsupported, error);
+    if (!fd) {
+        return unsupported ? std::nullopt : std::optional(failure(error));
+    }
+    if (!fill(*fd, bytes, how)) {
+        error = errno;
+        ::close(*fd);
+        return failure(error);
+    }
+    std::optional<FileWriteFailure> result = nameUnnamed(*fd, folder, target, existing, unsupported);
+    if (!closeChecked(*fd) && !result && !unsupported) {
         result = failure(errno);
     }
     return result;
@@ -222,20 +244,29 @@ std::optional<FileWriteFailure> writeUnnamed(const std::string& folder, const st
 
 // Where O_TMPFILE is missing: a named temporary file made with O_EXCL, so that
 // whatever someone else put at that name is never written through.
+std::optional<FileWriteFailure> openNamed(const std::string& folder, const std::string& target, std::string& temp,
+                                          int& fd)
+{
+    for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+        temp = tempNameFor(folder, nameOf(target));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0) {
+            return std::nullopt;
+        }
+        if (errno != EEXIST) {
+            return failure(errno);
+        }
+    }
+    return failure(EEXIST);
+}
+
 std::optional<FileWriteFailure> writeNamed(const std::string& folder, const std::string& target,
                                            std::string_view bytes, ExistingFile existing, const NewFile& how)
 {
     std::string temp;
     int fd = -1;
-    for (int attempt = 0; attempt < NAME_ATTEMPTS && fd < 0; ++attempt) {
-        temp = tempNameFor(folder, nameOf(target));
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            return failure(errno);
-        }
-    }
-    if (fd < 0) {
-        return failure(EEXIST);
+    if (auto why = openNamed(folder, target, temp, fd)) {
+        return why;
     }
     if (!fill(fd, bytes, how)) {
         const int error = errno;
@@ -288,13 +319,20 @@ private:
     bool blocked_ = false;
 };
 
-// Writes into what stands at `path` and is not a regular file: a device, a
-// FIFO, or standard output through /dev/stdout, as any tool's -o does. Such a
-// thing cannot be replaced without destroying it, nor written atomically.
-// Sets `regularAfterAll` and writes nothing when a named path turns out to
-// hold a regular file by the time it is opened.
-std::optional<FileWriteFailure> writeInPlace(const std::string& path, std::string_view bytes, const LinkEnd& end,
-                                             Durability durability, FifoReader fifo, bool& regularAfterAll)
+// What stands at a name that is not a regular file, opened to be written
+// into: a device, a FIFO, or standard output through /dev/stdout, as any
+// tool's -o does. Such a thing cannot be replaced without destroying it, nor
+// written atomically.
+struct InPlace {
+    int fd = -1;
+    bool regular = false; // a regular file behind /dev/stdout: appended to
+};
+
+// Opens `path` to be written in place. Sets `regularAfterAll` and opens
+// nothing when a named path turns out to hold a regular file by the time it
+// is opened.
+std::variant<InPlace, FileWriteFailure> openInPlace(const std::string& path, const LinkEnd& end, FifoReader fifo,
+                                                    bool& regularAfterAll)
 {
     regularAfterAll = false;
     // Opened without blocking: a FIFO nobody reads fails with ENXIO instead.
@@ -316,7 +354,7 @@ std::optional<FileWriteFailure> writeInPlace(const std::string& path, std::strin
     if (regular && !end.throughOpenFile) {
         ::close(fd);
         regularAfterAll = true;
-        return std::nullopt;
+        return InPlace{};
     }
     if (regular && hasNoWriteBit(info)) {
         ::close(fd);
@@ -324,23 +362,54 @@ std::optional<FileWriteFailure> writeInPlace(const std::string& path, std::strin
     }
     // A regular file behind /dev/stdout gets what `-o -` would give it: the
     // bytes after what it holds, nothing cut away.
-    const NoSigpipe readerMayLeave;
-    if (::fcntl(fd, F_SETFL, regular ? O_APPEND : 0) != 0 || !writeAll(fd, bytes) ||
-        (regular && durability == Durability::synced && ::fsync(fd) != 0)) {
+    if (::fcntl(fd, F_SETFL, regular ? O_APPEND : 0) != 0) {
         const int error = errno;
         ::close(fd);
         return failure(error);
     }
-    if (!closeChecked(fd)) {
+    return InPlace{fd, regular};
+}
+
+// False with errno set when the reader has gone or the write failed.
+bool writeInPlace(const InPlace& place, std::string_view bytes)
+{
+    int error = 0;
+    {
+        const NoSigpipe readerMayLeave;
+        if (writeAll(place.fd, bytes)) {
+            return true;
+        }
+        error = errno;
+    }
+    errno = error; // taking back the SIGPIPE sets errno of its own
+    return false;
+}
+
+// Syncs a regular file behind /dev/stdout if asked, and closes.
+std::optional<FileWriteFailure> closeInPlace(const InPlace& place, Durability durability)
+{
+    if (place.regular && durability == Durability::synced && ::fsync(place.fd) != 0) {
+        const int error = errno;
+        ::close(place.fd);
+        return failure(error);
+    }
+    if (!closeChecked(place.fd)) {
         return failure(errno);
     }
     return std::nullopt;
 }
 
-} // namespace
+// Where a write to `path` goes, by the rules of ExistingFile: a regular file
+// to be made or replaced at `target`, or something written into in place
+// (opened already).
+struct Destination {
+    std::string target;
+    NewFile how;
+    std::optional<InPlace> inPlace;
+};
 
-std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::string_view bytes, ExistingFile existing,
-                                                Durability durability, FifoReader fifo)
+std::variant<Destination, FileWriteFailure> destinationOf(const std::string& path, ExistingFile existing,
+                                                          Durability durability, FifoReader fifo)
 {
     if (path.empty()) {
         return failure(ENOENT);
@@ -351,7 +420,11 @@ std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::st
     }
     bool regularAfterAll = false;
     if (end.throughOpenFile) {
-        return writeInPlace(path, bytes, end, durability, fifo, regularAfterAll);
+        auto opened = openInPlace(path, end, fifo, regularAfterAll);
+        if (auto* why = std::get_if<FileWriteFailure>(&opened)) {
+            return std::move(*why);
+        }
+        return Destination{path, {}, std::get<InPlace>(opened)};
     }
     const std::string& target = end.path;
     struct stat info {};
@@ -365,9 +438,12 @@ std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::st
         return refused(WriteRefusal::notAFile, EEXIST);
     }
     if (deviceOrFifo) {
-        auto result = writeInPlace(target, bytes, end, durability, fifo, regularAfterAll);
+        auto opened = openInPlace(target, end, fifo, regularAfterAll);
+        if (auto* why = std::get_if<FileWriteFailure>(&opened)) {
+            return std::move(*why);
+        }
         if (!regularAfterAll) {
-            return result;
+            return Destination{target, {}, std::get<InPlace>(opened)};
         }
         if (::lstat(target.c_str(), &info) != 0) {
             return failure(errno);
@@ -388,14 +464,150 @@ std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::st
         }
         how.keptMode = info.st_mode & 07777;
     }
+    return Destination{target, how, std::nullopt};
+}
 
-    const std::string folder = folderOf(target);
+} // namespace
+
+std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::string_view bytes, ExistingFile existing,
+                                                Durability durability, FifoReader fifo)
+{
+    auto resolved = destinationOf(path, existing, durability, fifo);
+    if (auto* why = std::get_if<FileWriteFailure>(&resolved)) {
+        return std::move(*why);
+    }
+    const Destination& destination = std::get<Destination>(resolved);
+    if (destination.inPlace) {
+        if (!writeInPlace(*destination.inPlace, bytes)) {
+            const int error = errno;
+            ::close(destination.inPlace->fd);
+            return failure(error);
+        }
+        return closeInPlace(*destination.inPlace, durability);
+    }
+    const std::string folder = folderOf(destination.target);
     bool unsupported = false;
-    std::optional<FileWriteFailure> result = writeUnnamed(folder, target, bytes, existing, how, unsupported);
+    std::optional<FileWriteFailure> result =
+        writeUnnamed(folder, destination.target, bytes, existing, destination.how, unsupported);
     if (unsupported) {
-        result = writeNamed(folder, target, bytes, existing, how);
+        result = writeNamed(folder, destination.target, bytes, existing, destination.how);
     }
     return result;
+}
+
+// --- the same, written piece by piece ----------------------------------------
+
+std::variant<AtomicFileStream, FileWriteFailure> AtomicFileStream::open(const std::string& path, ExistingFile existing,
+                                                                        Durability durability, FifoReader fifo)
+{
+    auto resolved = destinationOf(path, existing, durability, fifo);
+    if (auto* why = std::get_if<FileWriteFailure>(&resolved)) {
+        return std::move(*why);
+    }
+    Destination& destination = std::get<Destination>(resolved);
+    AtomicFileStream stream;
+    stream.existing_ = existing;
+    stream.durability_ = durability;
+    stream.target_ = std::move(destination.target);
+    if (destination.inPlace) {
+        stream.fd_ = destination.inPlace->fd;
+        stream.inPlace_ = true;
+        stream.regularInPlace_ = destination.inPlace->regular;
+        return stream;
+    }
+    const std::string folder = folderOf(stream.target_);
+    bool unsupported = false;
+    int error = 0;
+    // The unnamed file is named through /proc at the end; without /proc it
+    // could never be, so the named fallback is taken from the start.
+    if (::access("/proc/self/fd", F_OK) == 0) {
+        if (const auto fd = openUnnamed(folder, unsupported, error)) {
+            stream.fd_ = *fd;
+        } else if (!unsupported) {
+            return failure(error);
+        }
+    }
+    if (stream.fd_ < 0) {
+        if (auto why = openNamed(folder, stream.target_, stream.temp_, stream.fd_)) {
+            return std::move(*why);
+        }
+    }
+    if (destination.how.keptMode && ::fchmod(stream.fd_, *destination.how.keptMode) != 0) {
+        return failure(errno); // the stream's destructor drops the new file
+    }
+    return stream;
+}
+
+AtomicFileStream::AtomicFileStream(AtomicFileStream&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), inPlace_(other.inPlace_), regularInPlace_(other.regularInPlace_),
+      target_(std::move(other.target_)), temp_(std::exchange(other.temp_, {})), existing_(other.existing_),
+      durability_(other.durability_), failed_(std::move(other.failed_))
+{
+}
+
+AtomicFileStream::~AtomicFileStream() { discard(); }
+
+void AtomicFileStream::discard()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    }
+}
+
+bool AtomicFileStream::write(std::string_view bytes)
+{
+    if (failed_ || fd_ < 0) {
+        return false;
+    }
+    const bool written = inPlace_ ? writeInPlace(InPlace{fd_, regularInPlace_}, bytes) : writeAll(fd_, bytes);
+    if (!written) {
+        failed_ = failure(errno);
+    }
+    return written;
+}
+
+std::optional<FileWriteFailure> AtomicFileStream::commit()
+{
+    if (fd_ < 0) {
+        return failed_ ? failed_ : std::optional(failure(EBADF));
+    }
+    if (failed_) {
+        discard();
+        return failed_;
+    }
+    const int fd = std::exchange(fd_, -1);
+    if (inPlace_) {
+        return closeInPlace(InPlace{fd, regularInPlace_}, durability_);
+    }
+    if (durability_ == Durability::synced && ::fsync(fd) != 0) {
+        const int error = errno;
+        fd_ = fd;
+        discard();
+        return failure(error);
+    }
+    const std::string folder = folderOf(target_);
+    if (temp_.empty()) {
+        bool unsupported = false;
+        std::optional<FileWriteFailure> result = nameUnnamed(fd, folder, target_, existing_, unsupported);
+        if (unsupported && !result) {
+            result = failure(ENOENT); // /proc went away while the file was being written
+        }
+        if (!closeChecked(fd) && !result) {
+            result = failure(errno);
+        }
+        return result;
+    }
+    if (!closeChecked(fd)) {
+        const int error = errno;
+        discard();
+        return failure(error);
+    }
+    return moveIntoPlace(std::exchange(temp_, {}), target_, existing_);
 }
 
 } // namespace kvikods

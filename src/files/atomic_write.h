@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace kvikods {
 
@@ -51,5 +52,44 @@ std::optional<FileWriteFailure> atomicWriteFile(const std::string& path, std::st
                                                 ExistingFile existing = ExistingFile::replace,
                                                 Durability durability = Durability::synced,
                                                 FifoReader fifo = FifoReader::waitForIt);
+
+// A file written piece by piece as it is made (a PDF page by page), by the
+// same rules as atomicWriteFile: it is an unnamed file in the target's folder
+// (a hidden named one where the file system has no O_TMPFILE) until commit()
+// gives it its name, so a killed program leaves nothing at the name. Symlinks
+// are written through or replaced as `existing` says, a read-only file is
+// refused, and what is not a regular file is never renamed over: a device or
+// FIFO that replaceLinkTarget accepts is written into as the bytes come.
+class AtomicFileStream {
+public:
+    static std::variant<AtomicFileStream, FileWriteFailure> open(const std::string& path,
+                                                                 ExistingFile existing = ExistingFile::replace,
+                                                                 Durability durability = Durability::synced,
+                                                                 FifoReader fifo = FifoReader::waitForIt);
+    AtomicFileStream(AtomicFileStream&& other) noexcept;
+    AtomicFileStream& operator=(AtomicFileStream&&) = delete;
+    AtomicFileStream(const AtomicFileStream&) = delete;
+    // Without commit(), the new file is dropped and the old one stays.
+    ~AtomicFileStream();
+
+    // Appends `bytes`. False once any write has failed; commit() then says why.
+    bool write(std::string_view bytes);
+    // Syncs the file unless told not to and puts it at its name; on any
+    // failure, now or in an earlier write(), the new file is dropped.
+    std::optional<FileWriteFailure> commit();
+
+private:
+    AtomicFileStream() = default;
+    void discard();
+
+    int fd_ = -1;
+    bool inPlace_ = false;
+    bool regularInPlace_ = false;
+    std::string target_;
+    std::string temp_; // the hidden name, where there is one
+    ExistingFile existing_ = ExistingFile::replace;
+    Durability durability_ = Durability::synced;
+    std::optional<FileWriteFailure> failed_;
+};
 
 } // namespace kvikods

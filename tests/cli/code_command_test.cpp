@@ -73,7 +73,7 @@ const ExitCase EXIT_CASES[] = {
      "kvikods-cli: Neizdevās izveidot QR. Kodējamais teksts ir 1 664 baiti, bet līmenī Q kodā ietilpst ne vairāk "
      "kā 1 663 baiti.\n"},
     {"NoCommand", {}, 2,
-     "kvikods-cli: norādi komandu: wifi, url, text, tel, sms, contact, geo, batch, read (palīdzība: kvikods-cli --help)\n"},
+     "kvikods-cli: norādi komandu: wifi, url, text, tel, sms, contact, geo, batch, sheet, read (palīdzība: kvikods-cli --help)\n"},
     {"LevelOutsideChoices", {"url", "--url", "a", "--level", "X", "--payload"}, 2,
      "kvikods-cli: --level: jābūt L, M, Q vai H.\n"},
     {"SecurityOutsideChoices", {"wifi", "--ssid", "a", "--security", "WPA3", "--payload"}, 2,

@@ -102,8 +102,8 @@ for dependency in libqt6widgets6 libqt6gui6 libqrencode4 libicu72 libqt6svg6 qt6
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "recommends: $recommends"
-# Preview, WebP images and a native Wayland window: useful, not essential.
-for recommended in xdg-utils qt6-image-formats-plugins qt6-wayland; do
+# Preview, WebP images, a native Wayland window and label products: useful, not essential.
+for recommended in xdg-utils qt6-image-formats-plugins qt6-wayland glabels-data; do
     grep -q "\b$recommended\b" <<<"$recommends" || fail "the .deb does not recommend $recommended"
     grep -q "\b$recommended\b" <<<"$depends" && fail "the .deb depends on $recommended, which it only recommends"
 done

@@ -13,6 +13,8 @@ public:
         done(std::nullopt);
     }
     void chooseImageToOpen(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
+    void chooseTableToOpen(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
+    void chooseFolder(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
     void showAlert(const QString&, const QString&) override {}
     void copyImage(const QImage&) override {}
     void copyText(const QString&) override {}

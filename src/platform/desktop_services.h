@@ -30,6 +30,10 @@ public:
     // Asks which image to open (PNG, JPEG, BMP, GIF, WebP, SVG). `done` gets
     // the chosen path, or nothing on cancel.
     virtual void chooseImageToOpen(std::function<void(std::optional<QString>)> done) = 0;
+    // Asks which CSV table to open; `done` as above.
+    virtual void chooseTableToOpen(std::function<void(std::optional<QString>)> done) = 0;
+    // Asks for an existing folder; `done` as above.
+    virtual void chooseFolder(std::function<void(std::optional<QString>)> done) = 0;
     // A warning with one "OK" button; returns once dismissed.
     virtual void showAlert(const QString& title, const QString& message) = 0;
     // Each clears the clipboard first.

@@ -60,6 +60,18 @@ void QtDesktopServices::chooseImageToOpen(std::function<void(std::optional<QStri
     runFileDialog(makeOpenImageDialog(parent), parent, std::move(done));
 }
 
+void QtDesktopServices::chooseTableToOpen(std::function<void(std::optional<QString>)> done)
+{
+    QWidget* parent = dialogParent();
+    runFileDialog(makeOpenTableDialog(parent), parent, std::move(done));
+}
+
+void QtDesktopServices::chooseFolder(std::function<void(std::optional<QString>)> done)
+{
+    QWidget* parent = dialogParent();
+    runFileDialog(makeFolderDialog(parent), parent, std::move(done));
+}
+
 void QtDesktopServices::showAlert(const QString& title, const QString& message)
 {
     QMessageBox alert(QMessageBox::Warning, title, title, QMessageBox::NoButton, dialogParent());

@@ -11,6 +11,8 @@ public:
     void chooseSaveLocation(const SaveRequest& request,
                             std::function<void(std::optional<QString>)> done) override;
     void chooseImageToOpen(std::function<void(std::optional<QString>)> done) override;
+    void chooseTableToOpen(std::function<void(std::optional<QString>)> done) override;
+    void chooseFolder(std::function<void(std::optional<QString>)> done) override;
     void showAlert(const QString& title, const QString& message) override;
     void copyImage(const QImage& image) override;
     void copyText(const QString& text) override;

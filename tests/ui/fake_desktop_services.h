@@ -20,6 +20,10 @@ public:
     std::optional<QString> answer; // the path the "user" picks; nothing means Cancel
     std::optional<QString> imageToOpen; // the same for the open dialog
     int openRequests = 0;
+    std::optional<QString> tableToOpen; // the table dialog's answer
+    int tableRequests = 0;
+    std::optional<QString> folderAnswer; // the folder dialog's answer
+    int folderRequests = 0;
     std::unique_ptr<QMimeData> clipboard = std::make_unique<QMimeData>();
     std::vector<SaveRequest> saveRequests;
     std::vector<Alert> alerts;
@@ -39,6 +43,16 @@ public:
     {
         ++openRequests;
         done(imageToOpen);
+    }
+    void chooseTableToOpen(std::function<void(std::optional<QString>)> done) override
+    {
+        ++tableRequests;
+        done(tableToOpen);
+    }
+    void chooseFolder(std::function<void(std::optional<QString>)> done) override
+    {
+        ++folderRequests;
+        done(folderAnswer);
     }
     const QMimeData* clipboardContents() override { return clipboard.get(); }
     void showAlert(const QString& title, const QString& message) override { alerts.push_back({title, message}); }

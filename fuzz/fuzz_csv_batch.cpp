@@ -3,10 +3,10 @@
 // lines forwards, give a message with every refusal, and make every accepted
 // row a form whose file name stays inside the output folder. The first byte
 // stands for --kind.
-#include "cli/batch_columns.h"
-#include "cli/cli_kind.h"
-#include "cli/csv_reader.h"
-#include "cli/file_names.h"
+#include "batch/batch_columns.h"
+#include "batch/cli_kind.h"
+#include "batch/csv_reader.h"
+#include "batch/file_names.h"
 #include "compose/payload.h"
 #include "compose/utf8_decode.h"
 
@@ -19,7 +19,7 @@
 namespace {
 
 using namespace kvikods;
-using namespace kvikods::cli;
+using namespace kvikods::batch;
 
 void require(bool condition)
 {

@@ -1,20 +1,104 @@
 // `kvikods-cli batch FILE.csv -d DIR`.
 
-#include "batch_run.h"
+#include "code_output.h"
 #include "command.h"
-#include "form_fields.h"
+#include "exit_codes.h"
 #include "latvian_cli.h"
 #include "messages.h"
+#include "progress_line.h"
+#include "system_message.h"
+
+#include "batch/batch_run.h"
+#include "batch/form_fields.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace kvikods::cli {
 
+using namespace kvikods::batch;
+
 namespace {
+
+struct BatchRequest {
+    std::string csvPath; // "-" reads standard input
+    std::string folder;
+    BatchDefaults defaults;
+    unsigned jobs = 0; // 0: every core this process may run on
+    bool force = false;
+    bool quiet = false;
+};
+
+int reportProblem(const std::string& csvPath, const CsvProblem& problem)
+{
+    if (problem.empty) return reportUsage("„" + csvPath + "” " + problem.message);
+    return reportCsvError(csvPath, problem.line, problem.message);
+}
+
+// Failed rows on standard error, in the progress line's place.
+class ReportedRows : public BatchEvents {
+public:
+    explicit ReportedRows(ProgressLine& progress) : progress_(progress) {}
+
+    void rowFailed(const RowFailure& failure) override
+    {
+        std::string text = std::to_string(failure.line) + ". rinda: " + failure.message;
+        if (failure.exists) text += FORCE_HINT;
+        if (failure.folderFull) text += "; pārējās rindas izlaistas";
+        progress_.message(messageLine(text));
+    }
+    void rowsDone(std::size_t count) override { progress_.add(count); }
+
+private:
+    ProgressLine& progress_;
+};
+
+// 0: every row written; 1: some rows failed; 2: usage or CSV error.
+int runBatch(const BatchRequest& request)
+{
+    CsvSource source;
+    if (auto why = source.open(request.csvPath)) return reportUsage(*why);
+
+    auto planned = planBatch(source, request.defaults);
+    if (const auto* problem = std::get_if<CsvProblem>(&planned)) return reportProblem(request.csvPath, *problem);
+    const BatchPlan plan = std::get<BatchPlan>(std::move(planned));
+
+    auto opened = OutputFolder::open(request.folder, true);
+    if (auto* why = std::get_if<FolderWriteFailure>(&opened)) {
+        // A full disk is no usage error: the rows were fine, and none could land.
+        if (!why->folderFull) return reportUsage(why->reason);
+        reportInfo(why->reason);
+        return EXIT_SOME_FAILED;
+    }
+    const OutputFolder folder = std::get<OutputFolder>(std::move(opened));
+    folder.removeLeftovers();
+    if (plan.captions) {
+        // A missing Qt module is the installation's fault, not the command line's.
+        if (auto why = prepareCaptions()) {
+            reportInfo(*why);
+            return EXIT_SOME_FAILED;
+        }
+    }
+    if (!source.rewind()) return reportUsage("„" + request.csvPath + "” nevar nolasīt otrreiz");
+
+    ProgressLine progress(!request.quiet && ::isatty(STDERR_FILENO) == 1, plan.rows);
+    ReportedRows events(progress);
+    // A batch asks for the fastest PNG effort: the same pixels, sooner.
+    const MakeCodeFile make = [](const FormState& form, ImageFormat format) {
+        return makeCodeFile(form, format, PngEffort::fastest);
+    };
+    const BatchRun run = runRows(source, plan, request.defaults, folder, {request.jobs, request.force}, make, events);
+    progress.finish();
+
+    if (run.noThreads) return reportUsage("nevar palaist nevienu pavedienu");
+    if (run.changed) return reportProblem(request.csvPath, *run.changed);
+    if (!request.quiet) reportInfo(summaryLine(run.written, run.failed, folder.path(), progress.seconds()));
+    return run.folderFull || run.failed > 0 ? EXIT_SOME_FAILED : EXIT_ALL_GOOD;
+}
 
 // More workers than this only wait for one another: a bound well above the
 // cores, which a script written for a bigger machine may still ask for.

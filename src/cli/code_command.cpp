@@ -1,13 +1,13 @@
 // The one-code subcommands: wifi, url, text, tel, sms, contact and geo.
 
-#include "code_format.h"
+#include "batch/code_format.h"
 #include "code_output.h"
 #include "code_output_file.h"
 #include "command.h"
 #include "compose/utf8_decode.h"
-#include "csv_reader.h"
+#include "batch/csv_reader.h"
 #include "exit_codes.h"
-#include "form_fields.h"
+#include "batch/form_fields.h"
 #include "latvian_cli.h"
 #include "messages.h"
 #include "progress_line.h"
@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 namespace kvikods::cli {
+
+using namespace kvikods::batch;
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 namespace kvikods::cli {
 
+using namespace kvikods::batch;
+
 namespace {
 
 CodeFailure codeFailed(const CodeResult& code) { return CodeFailure{std::string(CODE_FAILED_MESSAGE), code.payload}; }

@@ -4,7 +4,7 @@
 // never needs Qt; a caption is drawn by the Qt module, loaded only
 // when a caption is asked for.
 
-#include "code_format.h"
+#include "batch/code_format.h"
 #include "compose/form_state.h"
 #include "generate/make_code.h"
 #include "render/png_writer.h"
@@ -14,6 +14,8 @@
 #include <variant>
 
 namespace kvikods::cli {
+
+using batch::ImageFormat;
 
 // The app's failure: its Latvian message (and the payload when only the code failed).
 using kvikods::CodeFailure;

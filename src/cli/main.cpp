@@ -1,7 +1,7 @@
 // kvikods-cli: the app's codes from the command line, one at a time or a
 // whole CSV at once, and the codes in images read back.
 
-#include "cli_kind.h"
+#include "batch/cli_kind.h"
 #include "code_output.h"
 #include "command.h"
 #include "exit_codes.h"
@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 using namespace kvikods::cli;
+using namespace kvikods::batch;
 
 namespace {
 

@@ -8,7 +8,6 @@
 namespace kvikods::cli {
 
 inline constexpr std::string_view PROGRAM_NAME = "kvikods-cli";
-inline constexpr const char* CAPTION_NEEDS_PNG = "paraksts var būt tikai PNG attēlā (SVG ir tikai pats kods)";
 
 // "kvikods-cli: " + text.
 std::string messageLine(std::string_view text);

@@ -1,10 +1,10 @@
 // `read`: the codes in image files, as their exact payloads or, with --json,
 // as the form each one opens in.
 
-#include "cli_kind.h"
+#include "batch/cli_kind.h"
 #include "command.h"
 #include "exit_codes.h"
-#include "form_fields.h"
+#include "batch/form_fields.h"
 #include "json_text.h"
 #include "messages.h"
 #include "qt_module_loader.h"
@@ -18,6 +18,8 @@
 #include <vector>
 
 namespace kvikods::cli {
+
+using namespace kvikods::batch;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "output_folder.h"
 
-#include "system_message.h"
+#include "files/system_message.h"
 
 #include "files/atomic_write.h"
 #include "files/write_refusals.h"
@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 namespace {
 
@@ -62,7 +62,7 @@ bool fillsTheFolder(int error) { return error == ENOSPC || error == EDQUOT || er
 
 FolderWriteFailure failed(std::string what, int error)
 {
-    return FolderWriteFailure{std::move(what) + systemMessage(error), fillsTheFolder(error)};
+    return FolderWriteFailure{std::move(what) + systemMessage(error), fillsTheFolder(error), error == EEXIST};
 }
 
 } // namespace
@@ -141,4 +141,4 @@ void OutputFolder::removeLeftovers() const
     ::closedir(dir);
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

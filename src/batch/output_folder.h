@@ -8,13 +8,15 @@
 #include <string_view>
 #include <variant>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 struct FolderWriteFailure {
     std::string reason; // in Latvian
     // The disk is full, the quota spent or the file system read-only: no
     // later file can land in the folder either.
     bool folderFull = false;
+    // An entry of that name is there already and was not to be replaced.
+    bool exists = false;
 };
 
 class OutputFolder {
@@ -51,4 +53,4 @@ private:
 // The hidden probe names open() writes: ".kvikods-cli-PID-N.tmp".
 bool isTemporaryName(std::string_view name);
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

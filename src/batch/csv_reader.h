@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 struct CsvRow {
     std::size_t line = 0; // the line the row starts on, from 1
@@ -64,4 +64,4 @@ private:
     std::optional<CsvError> error_;
 };
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

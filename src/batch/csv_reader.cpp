@@ -7,9 +7,9 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "system_message.h"
+#include "files/system_message.h"
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 namespace {
 
@@ -155,4 +155,4 @@ std::optional<CsvRow> CsvReader::next()
     return std::move(ready_[readyIndex_++]);
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 struct FormField {
     std::string_view name; // option name without dashes, and the CSV column
@@ -46,4 +46,4 @@ FormState emptyForm(CliKind kind);
 // A CSV cell's yes/no word: empty, 0, nē, false … or 1, jā, true …
 std::optional<bool> parseYesNo(std::string_view text);
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

@@ -7,7 +7,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 class CsvSource {
 public:
@@ -31,4 +31,4 @@ private:
     off_t start_ = 0;
 };
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

@@ -4,9 +4,12 @@
 #include <optional>
 #include <string_view>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 enum class ImageFormat { png, svg };
+
+// Why a caption and SVG do not go together: the app's SVG is the code alone.
+inline constexpr const char* CAPTION_NEEDS_PNG = "paraksts var būt tikai PNG attēlā (SVG ir tikai pats kods)";
 
 // ".png" or ".svg".
 std::string_view extensionOf(ImageFormat format);
@@ -20,4 +23,4 @@ bool hasOnlyAnEnding(std::string_view name);
 // "png" or "svg", in any letter case.
 std::optional<ImageFormat> formatNamed(std::string_view word);
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

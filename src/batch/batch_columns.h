@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 struct BatchColumns {
     std::vector<std::string> names; // per column, in small letters; "" for a column without a name
@@ -40,4 +40,4 @@ struct RowForm {
 std::variant<RowForm, std::string> rowForm(const CsvRow& row, const BatchColumns& columns,
                                            const BatchDefaults& defaults);
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

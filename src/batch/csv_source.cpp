@@ -1,6 +1,6 @@
 #include "csv_source.h"
 
-#include "system_message.h"
+#include "files/system_message.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 CsvSource::~CsvSource()
 {
@@ -78,4 +78,4 @@ std::optional<std::string> CsvSource::spool(int from)
     return std::nullopt;
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

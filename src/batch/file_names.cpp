@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 namespace {
 
@@ -117,4 +117,4 @@ void NameRegistry::grow()
     }
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 namespace {
 
@@ -111,4 +111,4 @@ std::variant<RowForm, std::string> rowForm(const CsvRow& row, const BatchColumns
     return result;
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::optional<ImageFormat> formatNamed(std::string_view word)
     return std::nullopt;
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 // A single file name that stays in its folder: "/" and control characters
 // become "_", and a leading "." becomes "_" (so "..", "." and hidden names
@@ -45,4 +45,4 @@ private:
     std::unordered_map<std::uint64_t, std::uint64_t> nextSuffix_;
 };
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 std::vector<CliKind> allCliKinds()
 {
@@ -55,4 +55,4 @@ std::string cliKindList()
     return list;
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

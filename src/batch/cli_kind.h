@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 struct CliKind {
     QRKind kind = QRKind::wifi;
@@ -33,4 +33,4 @@ bool sameInAnyCase(std::string_view a, std::string_view b);
 // "wifi, url, …, geo" for messages and help.
 std::string cliKindList();
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

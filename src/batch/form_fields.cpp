@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 
 namespace {
 
@@ -193,4 +193,4 @@ std::optional<bool> parseYesNo(std::string_view text)
     return std::nullopt;
 }
 
-} // namespace kvikods::cli
+} // namespace kvikods::batch

@@ -1,14 +1,14 @@
 // The CSV edge cases, read by the batch's reader straight from a pipe, and
 // what the batch makes of a header and a row.
 
-#include "cli/batch_columns.h"
-#include "cli/csv_reader.h"
+#include "batch/batch_columns.h"
+#include "batch/csv_reader.h"
 
 #include <gtest/gtest.h>
 #include <thread>
 #include <unistd.h>
 
-namespace kvikods::cli {
+namespace kvikods::batch {
 namespace {
 
 struct CsvCase {
@@ -111,4 +111,4 @@ TEST(BatchColumns, NamesAndKindsInAnyLetterCase)
 }
 
 } // namespace
-} // namespace kvikods::cli
+} // namespace kvikods::batch

@@ -1,12 +1,9 @@
 #pragma once
-// The batch core as the table window sees it: the one place that names it.
+// The batch core as the table window uses it: the CLI's own columns, rules,
+// names and output folder.
 
-#include "cli/batch_columns.h"
-#include "cli/csv_reader.h"
-#include "cli/csv_source.h"
-#include "cli/file_names.h"
-#include "cli/output_folder.h"
-
-namespace kvikods {
-namespace batch = kvikods::cli;
-} // namespace kvikods
+#include "batch/batch_columns.h"
+#include "batch/csv_reader.h"
+#include "batch/csv_source.h"
+#include "batch/file_names.h"
+#include "batch/output_folder.h"

@@ -70,7 +70,7 @@ TableOptions::TableOptions(QWidget* parent) : QWidget(parent)
     folderRows->addRow(titleFor(QStringLiteral("Faila &veids:"), fileType_, folderBox_), fileType_);
     folderLabel_ = new QLabel(QStringLiteral("Mape nav izvēlēta"), folderBox_);
     folderLabel_->setObjectName(QStringLiteral("tableFolderLabel"));
-    chooseFolder_ = named(new QPushButton(QStringLiteral("Izvēlēties &mapi…"), folderBox_),
+    chooseFolder_ = named(new QPushButton(QStringLiteral("I&zvēlēties mapi…"), folderBox_),
                           QStringLiteral("Izvēlēties mapi…"), "chooseFolderButton");
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folderLabel_, 1);
@@ -83,7 +83,7 @@ TableOptions::TableOptions(QWidget* parent) : QWidget(parent)
     sheetRows->setContentsMargins(0, 0, 0, 0);
     paper_ = named(new QComboBox(sheetBox_), QStringLiteral("Papīrs"), "tablePaperPicker");
     paper_->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
-    sheetRows->addRow(titleFor(QStringLiteral("Pap&īrs:"), paper_, sheetBox_), paper_);
+    sheetRows->addRow(titleFor(QStringLiteral("Papī&rs:"), paper_, sheetBox_), paper_);
     layout_ = named(new QComboBox(sheetBox_), QStringLiteral("Izkārtojums"), "tableLayoutPicker");
     layout_->addItem(QStringLiteral("Režģis"));
     sheetRows->addRow(titleFor(QStringLiteral("&Izkārtojums:"), layout_, sheetBox_), layout_);
@@ -98,7 +98,7 @@ TableOptions::TableOptions(QWidget* parent) : QWidget(parent)
     codeSize_->setDecimals(1);
     codeSize_->setValue(DEFAULT_SHEET_CODE_MM);
     codeSize_->setSuffix(QStringLiteral(" mm"));
-    sheetRows->addRow(titleFor(QStringLiteral("Koda i&zmērs:"), codeSize_, sheetBox_), codeSize_);
+    sheetRows->addRow(titleFor(QStringLiteral("Koda izmēr&s:"), codeSize_, sheetBox_), codeSize_);
     cutGuides_ = named(new QCheckBox(QStringLiteral("&Griešanas līnijas"), sheetBox_),
                        QStringLiteral("Griešanas līnijas"), "tableCutGuidesCheckBox");
     sheetRows->addRow(cutGuides_);

@@ -68,8 +68,8 @@ TableWindow::TableWindow(DesktopServices& desktop, const QString& labelFolder, Q
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("tableProgress"));
     progressBar_->setAccessibleName(QStringLiteral("Gaita"));
-    cancel_ = button(QStringLiteral("&Atcelt"), QStringLiteral("Atcelt"), "cancelRunButton", this);
-    create_ = button(QStringLiteral("Iz&veidot"), QStringLiteral("Izveidot"), "createButton", this);
+    cancel_ = button(QStringLiteral("A&tcelt"), QStringLiteral("Atcelt"), "cancelRunButton", this);
+    create_ = button(QStringLiteral("Izveid&ot"), QStringLiteral("Izveidot"), "createButton", this);
     auto* runRow = new QHBoxLayout;
     runRow->addWidget(progressBar_, 1);
     runRow->addWidget(cancel_);
@@ -78,7 +78,7 @@ TableWindow::TableWindow(DesktopServices& desktop, const QString& labelFolder, Q
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("runSummary"));
     summary_->setWordWrap(true);
-    openFolder_ = button(QStringLiteral("Atvērt ma&pi"), QStringLiteral("Atvērt mapi"), "openFolderButton", this);
+    openFolder_ = button(QStringLiteral("&Atvērt mapi"), QStringLiteral("Atvērt mapi"), "openFolderButton", this);
     openPdf_ = button(QStringLiteral("Atvērt P&DF"), QStringLiteral("Atvērt PDF"), "openPdfButton", this);
     auto* endRow = new QHBoxLayout;
     endRow->addWidget(summary_, 1);

@@ -255,6 +255,12 @@ void TableWindow::cancel()
     if (progress_ && isBusy()) progress_->cancel = true;
 }
 
+void TableWindow::closeEvent(QCloseEvent* event)
+{
+    cancel(); // a closed window makes nothing more; what is made stays whole
+    QWidget::closeEvent(event);
+}
+
 void TableWindow::finish(const TableJobResult& result)
 {
     ticker_.stop();

@@ -57,6 +57,9 @@ signals:
     // A run ended (made, cancelled or failed) and its summary is shown.
     void runFinished();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void reload();
     void showPreview(const TablePreview& preview);

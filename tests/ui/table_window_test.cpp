@@ -14,6 +14,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
@@ -227,6 +228,22 @@ TEST_F(TableWindowTest, MakesAPdfWhoseCodesReadBackInRowOrder)
     ASSERT_TRUE(openPdf->isVisible());
     openPdf->click();
     EXPECT_EQ(desktop.opened, std::vector<QString>{pdf});
+}
+
+// A small code is still made, and its row says it may not scan.
+TEST_F(TableWindowTest, ACodeWithTinyModulesIsMadeWithAWarning)
+{
+    const std::string longText(300, 'z');
+    open(planted("sīki.csv", QByteArray("kind,text\ntext,īss\ntext,") + longText.c_str() + "\n"));
+    chooseSheets();
+    named<QDoubleSpinBox>("tableCodeSizeField")->setValue(8.0); // 21 modules: 0.38 mm each
+    desktop.answer = dir.filePath(QStringLiteral("sīki.pdf"));
+    runAndWait();
+    ASSERT_TRUE(desktop.alerts.empty());
+    EXPECT_EQ(cell(0, TableRowsModel::statusColumn), QString::fromUtf8("⚠ kods var būt par mazu drošai skenēšanai"));
+    EXPECT_EQ(cell(1, TableRowsModel::statusColumn), QString::fromUtf8("⚠ kods var būt par mazu drošai skenēšanai"));
+    EXPECT_FALSE(model().data(model().index(1, 0), Qt::ForegroundRole).isValid()) << "a warning is not an error";
+    EXPECT_EQ(named<QLabel>("runSummary")->text(), QString::fromUtf8("Izveidoti 2 kodi, 1 lapa."));
 }
 
 QByteArray manyRows(int count)

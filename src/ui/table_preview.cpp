@@ -58,8 +58,10 @@ std::variant<TablePreview, TableProblem> previewTable(const std::string& path, c
     TableRows& rows = *std::get<std::unique_ptr<TableRows>>(opened);
     TablePreview preview;
     while (std::optional<TableRow> row = rows.next()) {
-        preview.rows.push_back(previewRow(*row));
-        preview.errors += preview.rows.back().error ? 1 : 0;
+        PreviewRow shown = previewRow(*row);
+        ++preview.total;
+        preview.errors += shown.error ? 1 : 0;
+        if (preview.rows.size() < MAX_SHOWN_ROWS) preview.rows.push_back(std::move(shown));
     }
     if (rows.problem()) return *rows.problem();
     return preview;

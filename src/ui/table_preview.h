@@ -15,6 +15,9 @@
 namespace kvikods {
 
 inline constexpr char ROW_READY[] = "✓";
+// The table shows at most this many rows; every row is still checked and
+// counted, and made. Memory then stays bounded whatever the file's length.
+inline constexpr std::size_t MAX_SHOWN_ROWS = 100000;
 // How much of a long payload "Saturs" shows.
 inline constexpr std::size_t CONTENT_GRAPHEMES = 60;
 
@@ -28,8 +31,9 @@ struct PreviewRow {
 };
 
 struct TablePreview {
-    std::vector<PreviewRow> rows;
-    std::size_t errors = 0;
+    std::vector<PreviewRow> rows; // the first MAX_SHOWN_ROWS
+    std::size_t total = 0;        // every row of the table
+    std::size_t errors = 0;       // of every row
 };
 
 std::variant<TablePreview, TableProblem> previewTable(const std::string& path, const TableDefaults& defaults);

@@ -169,6 +169,7 @@ void TableWindow::reload()
                     fileName_->setText(QStringLiteral("Tabula nav atvērta"));
                     rows_->setRows({});
                     errorCount_ = 0;
+                    rowTotal_ = 0;
                     errors_->clear();
                     refresh();
                     const QString where = problem->line > 0
@@ -188,9 +189,14 @@ void TableWindow::reload()
 void TableWindow::showPreview(const TablePreview& preview)
 {
     errorCount_ = preview.errors;
+    rowTotal_ = preview.total;
     rows_->setRows(preview.rows);
     table_->resizeColumnsToContents();
-    errors_->setText(qs(rowErrorsText(preview.errors)));
+    QString counts = qs(rowErrorsText(preview.errors));
+    if (preview.total > preview.rows.size()) {
+        counts += QStringLiteral(" (tabulā parādītas pirmās %1 no %2 rindām)").arg(preview.rows.size()).arg(preview.total);
+    }
+    errors_->setText(counts);
     errors_->setAccessibleName(errors_->text());
     refresh();
 }
@@ -234,7 +240,7 @@ void TableWindow::start(TableJob job)
     lastFolder_.clear();
     lastPdf_.clear();
     progress_ = std::make_unique<TableProgress>();
-    progressBar_->setRange(0, static_cast<int>(std::min<std::size_t>(rows_->rows().size(), INT_MAX)));
+    progressBar_->setRange(0, static_cast<int>(std::min<std::size_t>(rowTotal_, INT_MAX)));
     progressBar_->setValue(0);
     TableProgress* progress = progress_.get();
     lastRunTarget_ = QString::fromStdString(job.target);

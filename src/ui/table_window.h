@@ -73,6 +73,7 @@ private:
     QString path_;
     int previewGeneration_ = 0;
     std::size_t errorCount_ = 0;
+    std::size_t rowTotal_ = 0;
     bool loading_ = false;
     QString lastFolder_;
     QString lastPdf_;

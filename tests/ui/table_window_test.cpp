@@ -340,6 +340,22 @@ TEST_F(TableWindowTest, EveryControlHasALatvianAccessibleName)
     EXPECT_GE(controls, 12);
 }
 
+// A table longer than the window shows still has every row checked and counted.
+TEST(TablePreview, ShowsTheFirstRowsAndCountsThemAll)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("garš.csv"));
+    QByteArray csv = manyRows(static_cast<int>(MAX_SHOWN_ROWS) + 2);
+    csv += "text,\n"; // the last row is in error, past what is shown
+    put(path, csv);
+    const auto read = previewTable(path.toStdString(), {});
+    ASSERT_TRUE(std::holds_alternative<TablePreview>(read));
+    const TablePreview& preview = std::get<TablePreview>(read);
+    EXPECT_EQ(preview.rows.size(), MAX_SHOWN_ROWS);
+    EXPECT_EQ(preview.total, MAX_SHOWN_ROWS + 3);
+    EXPECT_EQ(preview.errors, 1u);
+}
+
 TEST(TableSummary, CountsAgreeWithTheirWords)
 {
     struct Case {

@@ -85,6 +85,7 @@ protected:
     }
 
     void chooseSheets() { named<QRadioButton>("toSheetsButton")->click(); }
+    TableOptions& options() const { return *window.findChild<TableOptions*>(); }
 
     const TableRowsModel& model() const
     {
@@ -203,6 +204,41 @@ TEST_F(TableWindowTest, MakesEachGoodRowsFileInTheChosenFolder)
     EXPECT_FALSE(named<QPushButton>("openPdfButton")->isVisible());
     openFolder->click();
     EXPECT_EQ(desktop.opened, std::vector<QString>{folder});
+}
+
+// A file already in the folder is the user's: that row fails with the
+// reason, the file stays as it was, and the other rows are still made.
+TEST_F(TableWindowTest, AFileAlreadyInTheFolderIsKeptAndItsRowFails)
+{
+    open(planted("viesnīca.csv", MIXED_CSV));
+    const QString folder = dir.filePath(QStringLiteral("kodi"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString galds = QDir(folder).filePath(QStringLiteral("galds.png"));
+    put(galds, "mans fails");
+    options().setFolder(folder);
+    runAndWait();
+    EXPECT_EQ(contentsOf(galds), QByteArray("mans fails"));
+    EXPECT_TRUE(cell(2, TableRowsModel::statusColumn).startsWith(QString::fromUtf8("❗ ")));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 4); // 3 new and the user's
+    EXPECT_EQ(named<QLabel>("runSummary")->text(),
+              QString::fromUtf8("Izveidoti 3 kodi; 3 rindas ar kļūdām izlaistas."));
+}
+
+// Every "&" key of the window is its own, so each control is one Alt press away.
+TEST_F(TableWindowTest, EachAltKeyReachesOneControl)
+{
+    QStringList keys;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy()) text = label->text();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size()) continue;
+        const QString key = text.mid(at + 1, 1).toLower();
+        EXPECT_FALSE(keys.contains(key)) << "Alt+" << key.toStdString() << " twice, again on " << text.toStdString();
+        keys << key;
+    }
+    EXPECT_GE(keys.size(), 14);
 }
 
 TEST_F(TableWindowTest, MakesAPdfWhoseCodesReadBackInRowOrder)

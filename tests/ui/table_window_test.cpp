@@ -14,6 +14,8 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace kvikods {
@@ -280,6 +283,29 @@ TEST_F(TableWindowTest, ACodeWithTinyModulesIsMadeWithAWarning)
     EXPECT_EQ(cell(1, TableRowsModel::statusColumn), QString::fromUtf8("⚠ kods var būt par mazu drošai skenēšanai"));
     EXPECT_FALSE(model().data(model().index(1, 0), Qt::ForegroundRole).isValid()) << "a warning is not an error";
     EXPECT_EQ(named<QLabel>("runSummary")->text(), QString::fromUtf8("Izveidoti 2 kodi, 1 lapa."));
+}
+
+// The PDF is written through a symlink, which stays; a FIFO is refused, never replaced.
+TEST_F(TableWindowTest, APdfGoesThroughASymlinkAndNeverOverAFifo)
+{
+    open(planted("galdi.csv", "kind,text\ntext,Galds 1\n"));
+    chooseSheets();
+    const QString real = dir.filePath(QStringLiteral("īstais.pdf"));
+    put(real, "vecs");
+    const QString link = dir.filePath(QStringLiteral("saite.pdf"));
+    ASSERT_TRUE(QFile::link(real, link));
+    desktop.answer = link;
+    runAndWait();
+    ASSERT_TRUE(desktop.alerts.empty()) << desktop.alerts[0].message.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(contentsOf(real).startsWith("%PDF-"));
+
+    const QString fifo = dir.filePath(QStringLiteral("rinda.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    desktop.answer = fifo;
+    runAndWait();
+    ASSERT_EQ(desktop.alerts.size(), 1u);
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile() && !QFileInfo(fifo).isSymLink());
 }
 
 QByteArray manyRows(int count)

@@ -18,6 +18,9 @@ public:
     void copyText(const QString& text) override;
     const QMimeData* clipboardContents() override;
     void printImage(const QImage& image) override;
+    void choosePrinter(std::function<void(std::optional<PrinterChoice>)> done) override;
+    std::optional<QString> printPdfFile(const PrinterChoice& printer, const QString& path,
+                                        const QString& title) override;
     void openFile(const QString& path) override;
     void startDrag(QWidget* source, std::unique_ptr<QMimeData> data, const QImage& image) override;
 };

@@ -44,7 +44,7 @@ TableOptions::TableOptions(QWidget* parent) : QWidget(parent)
     for (const char* level : {"L", "M", "Q", "H"}) level_->addItem(QString::fromLatin1(level));
     level_->setCurrentIndex(2); // Q, as in the main window
     rows->addRow(titleFor(QStringLiteral("&Kļūdu korekcija:"), level_, this), level_);
-    caption_ = named(new QCheckBox(QStringLiteral("&Parādīt tekstu zem QR"), this),
+    caption_ = named(new QCheckBox(QStringLiteral("Parādīt t&ekstu zem QR"), this),
                      QStringLiteral("Parādīt tekstu zem QR"), "tableCaptionCheckBox");
     rows->addRow(caption_);
 
@@ -81,6 +81,19 @@ TableOptions::TableOptions(QWidget* parent) : QWidget(parent)
     sheetBox_ = new QWidget(this);
     auto* sheetRows = new QFormLayout(sheetBox_);
     sheetRows->setContentsMargins(0, 0, 0, 0);
+    toPdf_ = named(new QRadioButton(QStringLiteral("&PDF failā"), sheetBox_), QStringLiteral("PDF failā"),
+                   "toPdfButton");
+    toPrinter_ = named(new QRadioButton(QStringLiteral("Pri&nterī"), sheetBox_), QStringLiteral("Printerī"),
+                       "toPrinterButton");
+    auto* sheetsTo = new QButtonGroup(this);
+    sheetsTo->addButton(toPdf_);
+    sheetsTo->addButton(toPrinter_);
+    toPdf_->setChecked(true);
+    auto* sheetsToRow = new QHBoxLayout;
+    sheetsToRow->addWidget(toPdf_);
+    sheetsToRow->addWidget(toPrinter_);
+    sheetsToRow->addStretch();
+    sheetRows->addRow(QStringLiteral("Uz:"), sheetsToRow);
     paper_ = named(new QComboBox(sheetBox_), QStringLiteral("Papīrs"), "tablePaperPicker");
     paper_->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
     sheetRows->addRow(titleFor(QStringLiteral("Papī&rs:"), paper_, sheetBox_), paper_);
@@ -137,6 +150,8 @@ TableJob::Output TableOptions::output() const
 {
     return toSheets_->isChecked() ? TableJob::Output::pdf : TableJob::Output::folder;
 }
+
+bool TableOptions::toPrinter() const { return output() == TableJob::Output::pdf && toPrinter_->isChecked(); }
 
 SheetOptions TableOptions::sheet(const std::string& title) const
 {

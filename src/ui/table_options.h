@@ -29,6 +29,8 @@ public:
 
     TableDefaults defaults() const;
     TableJob::Output output() const;
+    // Sheets straight to the printer rather than into a PDF file.
+    bool toPrinter() const;
     // The sheet as chosen, titled `title`.
     SheetOptions sheet(const std::string& title) const;
 
@@ -55,6 +57,8 @@ private:
     QLabel* folderLabel_ = nullptr;
     QPushButton* chooseFolder_ = nullptr;
     QWidget* sheetBox_ = nullptr;
+    QRadioButton* toPdf_ = nullptr;
+    QRadioButton* toPrinter_ = nullptr;
     QComboBox* paper_ = nullptr;
     QComboBox* layout_ = nullptr;
     QLabel* noLabels_ = nullptr;

@@ -1,9 +1,12 @@
 #include "table_window.h"
 
+#include "platform/file_writing.h"
 #include "table_options.h"
 #include "table_rows_model.h"
 #include "table_summary.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -203,7 +206,7 @@ void TableWindow::showPreview(const TablePreview& preview)
 
 void TableWindow::create()
 {
-    if (isBusy() || loading_ || path_.isEmpty() || rows_->rows().empty()) return;
+    if (isBusy() || printing_ || loading_ || path_.isEmpty() || rows_->rows().empty()) return;
     TableJob job;
     job.csvPath = path_.toStdString();
     job.defaults = options_->defaults();
@@ -224,6 +227,23 @@ void TableWindow::create()
         return;
     }
     job.sheet = options_->sheet(base.toStdString());
+    if (options_->toPrinter()) {
+        desktop_.choosePrinter([self = QPointer<TableWindow>(this), job](std::optional<PrinterChoice> printer) mutable {
+            if (self == nullptr || !printer) return;
+            // The pages are made as a PDF in our private folder, then handed to the printer.
+            const std::optional<QString> folder = privateTempDir();
+            if (!folder) {
+                self->desktop_.showAlert(QStringLiteral("Neizdevās nodrukāt"),
+                                         QStringLiteral("Nav kur sagatavot lapas drukai."));
+                return;
+            }
+            job.target = QDir(*folder).filePath(QStringLiteral("kodi-drukai.pdf")).toStdString();
+            self->printer_ = *printer;
+            self->start(std::move(job));
+        });
+        return;
+    }
+    printer_.reset();
     desktop_.chooseSaveLocation({base + QStringLiteral(".pdf"), QStringLiteral("PDF dokuments (*.pdf)"),
                                  QStringLiteral("pdf")},
                                 [self = QPointer<TableWindow>(this), job](std::optional<QString> path) mutable {
@@ -273,11 +293,15 @@ void TableWindow::finish(const TableJobResult& result)
     tick();
     for (const RowNote& note : result.notes) rows_->setStatus(note.line, qs(note.message), note.failed);
     const TableJob::Output output = options_->output();
+    if (printer_ && (result.failure || result.cancelled)) QFile::remove(lastRunTarget_);
     if (result.failure) {
         summary_->clear();
         desktop_.showAlert(QStringLiteral("Neizdevās izveidot kodus"), qs(*result.failure));
     } else if (result.cancelled) {
         summary_->setText(QStringLiteral("Atcelts. ") + qs(runSummary(result, TableJob::Output::folder)));
+    } else if (printer_) {
+        summary_->setText(qs(runSummary(result, output)) + QStringLiteral(" Sūta printerim…"));
+        sendToPrinter(*printer_, qs(runSummary(result, output)));
     } else {
         summary_->setText(qs(runSummary(result, output)));
         if (output == TableJob::Output::folder) {
@@ -291,9 +315,36 @@ void TableWindow::finish(const TableJobResult& result)
     emit runFinished();
 }
 
+void TableWindow::sendToPrinter(const PrinterChoice& printer, const QString& made)
+{
+    printing_ = true;
+    auto* watcher = new QFutureWatcher<std::optional<QString>>(this);
+    connect(watcher, &QFutureWatcher<std::optional<QString>>::finished, this, [this, watcher, printer, made] {
+        watcher->deleteLater();
+        printing_ = false;
+        if (const std::optional<QString> why = watcher->result()) {
+            summary_->setText(made);
+            desktop_.showAlert(QStringLiteral("Neizdevās nodrukāt"), *why);
+        } else {
+            summary_->setText(made + QStringLiteral(" Nosūtīts printerim „%1”.").arg(printer.name));
+        }
+        summary_->setAccessibleName(summary_->text());
+        refresh();
+        emit printingFinished();
+    });
+    DesktopServices* desktop = &desktop_;
+    watcher->setFuture(QtConcurrent::run(&pool_, [desktop, printer, path = lastRunTarget_,
+                                                   title = QFileInfo(path_).completeBaseName()] {
+        std::optional<QString> why = desktop->printPdfFile(printer, path, title);
+        QFile::remove(path); // the print system has its own copy by now
+        return why;
+    }));
+    refresh();
+}
+
 void TableWindow::refresh()
 {
-    const bool busy = isBusy();
+    const bool busy = isBusy() || printing_;
     change_->setEnabled(!busy);
     options_->setEnabled(!busy);
     create_->setEnabled(!busy && !loading_ && !path_.isEmpty() && !rows_->rows().empty());

@@ -56,6 +56,8 @@ signals:
     void tableShown();
     // A run ended (made, cancelled or failed) and its summary is shown.
     void runFinished();
+    // The made pages were handed to the printer, or refused.
+    void printingFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +68,7 @@ private:
     void start(TableJob job);
     void finish(const TableJobResult& result);
     void tick();
+    void sendToPrinter(const PrinterChoice& printer, const QString& made);
     void refresh();
 
     DesktopServices& desktop_;
@@ -78,6 +81,8 @@ private:
     QString lastFolder_;
     QString lastPdf_;
     QString lastRunTarget_; // the folder or PDF the run in hand writes
+    std::optional<PrinterChoice> printer_; // the run's pages go there once made
+    bool printing_ = false;
 
     std::unique_ptr<TableProgress> progress_;
     QFutureWatcher<TableJobResult> run_;

@@ -2,6 +2,7 @@
 // files and a PDF made from them, the progress, a cancel, and the summary.
 
 #include "fake_desktop_services.h"
+#include "platform/file_writing.h"
 #include "qr_reader.h"
 #include "test_files.h"
 #include "../sheet/pdf_pages.h"
@@ -306,6 +307,47 @@ TEST_F(TableWindowTest, APdfGoesThroughASymlinkAndNeverOverAFifo)
     runAndWait();
     ASSERT_EQ(desktop.alerts.size(), 1u);
     EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile() && !QFileInfo(fifo).isSymLink());
+}
+
+// "Printerī": the print dialog picks the printer, the pages are made as a
+// PDF in a private folder, handed over whole, and then removed.
+TEST_F(TableWindowTest, SheetsGoStraightToTheChosenPrinter)
+{
+    open(planted("galdi.csv", MIXED_CSV));
+    chooseSheets();
+    named<QRadioButton>("toPrinterButton")->click();
+    desktop.printerAnswer = std::nullopt; // the print dialog's Cancel
+    named<QPushButton>("createButton")->click();
+    EXPECT_FALSE(window.isBusy());
+    EXPECT_TRUE(desktop.printedPdfs.empty());
+
+    desktop.printerAnswer = PrinterChoice{QStringLiteral("Birojs"), 2};
+    int printed = 0;
+    QObject::connect(&window, &TableWindow::printingFinished, [&printed] { ++printed; });
+    named<QPushButton>("createButton")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&printed] { return printed > 0; }, 30000)) << "nothing was printed";
+    ASSERT_TRUE(desktop.alerts.empty()) << desktop.alerts[0].message.toStdString();
+    ASSERT_EQ(desktop.printedPdfs.size(), 1u);
+    const auto& sent = desktop.printedPdfs[0];
+    EXPECT_EQ(sent.printer, QStringLiteral("Birojs"));
+    EXPECT_EQ(sent.copies, 2);
+    EXPECT_EQ(sent.title, QStringLiteral("galdi"));
+    EXPECT_TRUE(sent.bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(sent.bytes.trimmed().endsWith("%%EOF")) << "a PDF cut short was printed";
+    EXPECT_TRUE(desktop.saveRequests.empty());
+    const std::optional<QString> privateFolder = privateTempDir();
+    ASSERT_TRUE(privateFolder.has_value());
+    EXPECT_FALSE(QFileInfo::exists(QDir(*privateFolder).filePath(QStringLiteral("kodi-drukai.pdf"))));
+    EXPECT_EQ(named<QLabel>("runSummary")->text(),
+              QString::fromUtf8("Izveidoti 4 kodi, 1 lapa; 2 rindas ar kļūdām izlaistas. Nosūtīts printerim „Birojs”."));
+    EXPECT_FALSE(named<QPushButton>("openPdfButton")->isVisible());
+
+    // A printer that refuses the pages: one alert with its reason.
+    desktop.printFailure = QStringLiteral("Printeris „Birojs” nepieņēma lapas: nav papīra");
+    named<QPushButton>("createButton")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&printed] { return printed > 1; }, 30000));
+    ASSERT_EQ(desktop.alerts.size(), 1u);
+    EXPECT_EQ(desktop.alerts[0].title, QStringLiteral("Neizdevās nodrukāt"));
 }
 
 QByteArray manyRows(int count)

@@ -13,6 +13,13 @@ public:
         done(std::nullopt);
     }
     void chooseImageToOpen(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
+    void chooseTableToOpen(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
+    void chooseFolder(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
+    void choosePrinter(std::function<void(std::optional<PrinterChoice>)> done) override { done(std::nullopt); }
+    std::optional<QString> printPdfFile(const PrinterChoice&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
     void showAlert(const QString&, const QString&) override {}
     void copyImage(const QImage&) override {}
     void copyText(const QString&) override {}

@@ -97,6 +97,11 @@ void AppDelegate::run(MenuCommand command)
             view->openImageFile();
         }
         return;
+    case MenuCommand::openTable:
+        if (ContentView* view = mainView()) {
+            view->openTableWindow();
+        }
+        return;
     case MenuCommand::paste:
         // Outside a text field there is no text to paste into; an image opens as a code.
         if (!isTextField(QApplication::focusWidget())) {

@@ -26,6 +26,7 @@ const MenuRow SEPARATOR{"", std::nullopt, {}};
 const MenuRow APPLICATION_ROWS[] = {
     {"Par programmu", MenuCommand::about, {}},
     {"Atvērt attēlu ar QR…", MenuCommand::openImage, QKeySequence(Qt::CTRL | Qt::Key_O)},
+    {"Kodi no tabulas…", MenuCommand::openTable, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
     SEPARATOR,
     {"Slēpt", MenuCommand::hide, QKeySequence(Qt::CTRL | Qt::Key_H)},
     // Other programs' windows are the desktop's to hide, not ours.

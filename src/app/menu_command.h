@@ -7,6 +7,7 @@ enum class MenuCommand {
     // the application menu
     about,
     openImage,
+    openTable, // "Kodi no tabulas…"
     hide,
     hideOthers,
     showAll,

@@ -20,6 +20,12 @@ struct SaveRequest {
     QString defaultSuffix; // "png" or "svg"
 };
 
+// A printer chosen in the print dialog.
+struct PrinterChoice {
+    QString name; // the print system's name for it
+    int copies = 1;
+};
+
 class DesktopServices {
 public:
     virtual ~DesktopServices() = default;
@@ -30,6 +36,10 @@ public:
     // Asks which image to open (PNG, JPEG, BMP, GIF, WebP, SVG). `done` gets
     // the chosen path, or nothing on cancel.
     virtual void chooseImageToOpen(std::function<void(std::optional<QString>)> done) = 0;
+    // Asks which CSV table to open; `done` as above.
+    virtual void chooseTableToOpen(std::function<void(std::optional<QString>)> done) = 0;
+    // Asks for an existing folder; `done` as above.
+    virtual void chooseFolder(std::function<void(std::optional<QString>)> done) = 0;
     // A warning with one "OK" button; returns once dismissed.
     virtual void showAlert(const QString& title, const QString& message) = 0;
     // Each clears the clipboard first.
@@ -39,6 +49,13 @@ public:
     virtual const QMimeData* clipboardContents() = 0;
     // Shows the print dialog and prints the image at its size in points.
     virtual void printImage(const QImage& image) = 0;
+    // Shows the print dialog to pick a printer; `done` gets it, or nothing on cancel.
+    virtual void choosePrinter(std::function<void(std::optional<PrinterChoice>)> done) = 0;
+    // Hands a finished PDF file to the print system; the Latvian reason when
+    // it refuses. It may wait on a print server: never on the GUI thread. Safe
+    // to call from any one thread at a time.
+    virtual std::optional<QString> printPdfFile(const PrinterChoice& printer, const QString& path,
+                                                const QString& title) = 0;
     // Opens a local file in the user's default application for its type.
     virtual void openFile(const QString& path) = 0;
     virtual void startDrag(QWidget* source, std::unique_ptr<QMimeData> data, const QImage& image) = 0;

@@ -19,4 +19,29 @@ std::unique_ptr<QFileDialog> makeOpenImageDialog(QWidget* parent)
     return dialog;
 }
 
+const QString OPEN_TABLE_FILTER = QStringLiteral("CSV tabulas (*.csv *.CSV)");
+
+std::unique_ptr<QFileDialog> makeOpenTableDialog(QWidget* parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Kodi no tabulas"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    // Spreadsheets export ".txt" too; "all files" lets the user pick such a one.
+    dialog->setNameFilters({OPEN_TABLE_FILTER, QStringLiteral("Visi faili (*)")});
+    dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    useLatvianFileList(*dialog);
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> makeFolderDialog(QWidget* parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Izvēlies mapi"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly, true);
+    dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    useLatvianFileList(*dialog);
+    return dialog;
+}
+
 } // namespace kvikods

@@ -3,6 +3,7 @@
 #include "dialog_parent.h"
 #include "image_printing.h"
 #include "open_dialog.h"
+#include "pdf_printing.h"
 #include "save_dialog.h"
 
 #include <QClipboard>
@@ -60,6 +61,18 @@ void QtDesktopServices::chooseImageToOpen(std::function<void(std::optional<QStri
     runFileDialog(makeOpenImageDialog(parent), parent, std::move(done));
 }
 
+void QtDesktopServices::chooseTableToOpen(std::function<void(std::optional<QString>)> done)
+{
+    QWidget* parent = dialogParent();
+    runFileDialog(makeOpenTableDialog(parent), parent, std::move(done));
+}
+
+void QtDesktopServices::chooseFolder(std::function<void(std::optional<QString>)> done)
+{
+    QWidget* parent = dialogParent();
+    runFileDialog(makeFolderDialog(parent), parent, std::move(done));
+}
+
 void QtDesktopServices::showAlert(const QString& title, const QString& message)
 {
     QMessageBox alert(QMessageBox::Warning, title, title, QMessageBox::NoButton, dialogParent());
@@ -94,6 +107,27 @@ void QtDesktopServices::printImage(const QImage& image)
     if (dialog.exec() == QDialog::Accepted) {
         paintImageOnPage(printer, image);
     }
+}
+
+void QtDesktopServices::choosePrinter(std::function<void(std::optional<PrinterChoice>)> done)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, dialogParent());
+    // The pages are a finished PDF: it goes whole, to a real printer.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() != QDialog::Accepted || printer.printerName().isEmpty()) {
+        done(std::nullopt);
+        return;
+    }
+    done(PrinterChoice{printer.printerName(), printer.copyCount()});
+}
+
+std::optional<QString> QtDesktopServices::printPdfFile(const PrinterChoice& printer, const QString& path,
+                                                       const QString& title)
+{
+    return sendPdfToPrinter(printer, path, title);
 }
 
 void QtDesktopServices::openFile(const QString& path)

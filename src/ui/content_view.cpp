@@ -79,7 +79,9 @@ ContentView::ContentView(DesktopServices& desktop, QWidget* parent)
               state_.errorText = message;
               refresh();
           }),
-      drops_([this](ImageSource source) { openImage(std::move(source)); })
+      drops_([this](ImageSource source) { openImage(std::move(source)); },
+             [this](const QString& table) { openTableWindow(table); }),
+      desktop_(desktop)
 {
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(ROOT_PADDING, ROOT_PADDING, ROOT_PADDING, ROOT_PADDING);
@@ -206,6 +208,22 @@ bool ContentView::pasteImage() { return opener_.pasteImage(); }
 void ContentView::openImage(ImageSource source) { opener_.open(std::move(source)); }
 
 void ContentView::takeImageDrops(QWidget* area) { drops_.watch(area); }
+
+void ContentView::openTableWindow(const std::optional<QString>& table)
+{
+    if (table_ == nullptr) {
+        // A window of its own, closed and deleted with the main window.
+        table_ = new TableWindow(desktop_, QString::fromLatin1(GLABELS_TEMPLATE_FOLDER), window());
+    }
+    table_->show();
+    table_->raise();
+    table_->activateWindow();
+    if (table) {
+        table_->openTable(*table);
+    } else if (table_->tablePath().isEmpty()) {
+        table_->chooseTable();
+    }
+}
 
 void ContentView::openFoundCode(const FoundCode& code)
 {

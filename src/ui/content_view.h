@@ -17,9 +17,11 @@
 #include "image_drop_filter.h"
 #include "kind_forms.h"
 #include "preview_pane.h"
+#include "table_window.h"
 #include "top_rows.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -51,6 +53,10 @@ public:
     // A drop of an image anywhere on `area` (the view itself always) opens it.
     void takeImageDrops(QWidget* area);
     bool isReadingImage() const { return opener_.isReading(); }
+    // "Kodi no tabulas…": that window, with `table` read into it; without one
+    // the open dialog asks for a table unless the window holds one already.
+    void openTableWindow(const std::optional<QString>& table = std::nullopt);
+    TableWindow* tableWindow() const { return table_; }
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -74,6 +80,8 @@ private:
     ExportActions exports_;
     CodeOpener opener_;
     ImageDropFilter drops_;
+    DesktopServices& desktop_;
+    QPointer<TableWindow> table_;
 
     TopRows top_;
     KindForms forms_;

@@ -1,13 +1,43 @@
 #include "image_drop_filter.h"
 
 #include <QDropEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QUrl>
 #include <QMimeData>
 #include <QWidget>
 
 namespace kvikods {
 
-ImageDropFilter::ImageDropFilter(std::function<void(ImageSource)> dropped, QObject* parent)
-    : QObject(parent), dropped_(std::move(dropped))
+namespace {
+
+// The dropped file when it is one local CSV table, by its name alone: a drag
+// move must not touch the disk.
+std::optional<QString> tableFileIn(const QMimeData& data)
+{
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile()) return std::nullopt;
+    const QString path = urls.constFirst().toLocalFile();
+    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) return std::nullopt;
+    return path;
+}
+
+// A text field, or the viewport a text edit draws in: a drop there is text.
+bool isTextField(const QObject* widget)
+{
+    const auto isField = [](const QObject* object) {
+        return qobject_cast<const QLineEdit*>(object) != nullptr || qobject_cast<const QTextEdit*>(object) != nullptr ||
+               qobject_cast<const QPlainTextEdit*>(object) != nullptr;
+    };
+    return widget != nullptr && (isField(widget) || isField(widget->parent()));
+}
+
+} // namespace
+
+ImageDropFilter::ImageDropFilter(std::function<void(ImageSource)> dropped,
+                                 std::function<void(const QString&)> tableDropped, QObject* parent)
+    : QObject(parent), dropped_(std::move(dropped)), tableDropped_(std::move(tableDropped))
 {
 }
 
@@ -23,13 +53,22 @@ void ImageDropFilter::watch(QWidget* area)
     }
 }
 
-bool ImageDropFilter::eventFilter(QObject*, QEvent* event)
+bool ImageDropFilter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
         return false;
     }
     auto* drop = static_cast<QDropEvent*>(event);
+    if (tableDropped_ && drop->source() == nullptr && drop->mimeData() != nullptr) {
+        if (const std::optional<QString> table = tableFileIn(*drop->mimeData())) {
+            if (isTextField(watched)) return false;
+            if (drop->possibleActions() & Qt::CopyAction) drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+            if (type == QEvent::Drop) tableDropped_(*table);
+            return true;
+        }
+    }
     if (drop->source() != nullptr || drop->mimeData() == nullptr || !holdsImage(*drop->mimeData())) {
         return false;
     }

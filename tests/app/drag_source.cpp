@@ -5,6 +5,7 @@
 // was dropped.
 //
 //   test_drag_source FOLDER PAYLOAD
+//   test_drag_source --file PATH     drags that file as it is
 
 #include "render/png_bytes.h"
 #include "render/qr_image.h"
@@ -53,8 +54,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: test_drag_source FOLDER PAYLOAD\n");
+        std::fprintf(stderr, "usage: test_drag_source FOLDER PAYLOAD | --file PATH\n");
         return 2;
+    }
+    if (QByteArray(argv[1]) == "--file") {
+        DragSource source(QFile::decodeName(argv[2]));
+        source.setWindowTitle(QStringLiteral("drag-source"));
+        source.setGeometry(0, 0, 200, 200);
+        source.show();
+        return QApplication::exec();
     }
     const QString path = QDir(QFile::decodeName(argv[1])).filePath(QStringLiteral("kods.png"));
     const auto code = kvikods::generateQRImage(argv[2], kvikods::Correction::H);

@@ -33,6 +33,7 @@ const char* const MENU_TITLE = "Kvikods";
 const std::vector<ExpectedItem> APPLICATION_MENU = {
     {"Par programmu", {}},
     {"Atvērt attēlu ar QR…", QKeySequence(Qt::CTRL | Qt::Key_O)},
+    {"Kodi no tabulas…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
     SEPARATOR,
     {"Slēpt", QKeySequence(Qt::CTRL | Qt::Key_H)},
     {"Slēpt citus", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H), false}, // nothing to do on this desktop

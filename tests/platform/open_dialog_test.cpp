@@ -38,5 +38,22 @@ TEST(OpenDialog, FirstFilterShowsEveryUsualImageTypeAndNothingElse)
     }
 }
 
+TEST(OpenDialog, TableDialogOffersCsvFilesFirstAndTheFolderDialogOnlyFolders)
+{
+    QWidget window;
+    const auto table = makeOpenTableDialog(&window);
+    EXPECT_EQ(table->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(table->windowModality(), Qt::WindowModal);
+    const QStringList patterns = patternsOf(table->nameFilters().constFirst());
+    EXPECT_TRUE(QDir::match(patterns, QStringLiteral("viesnīca.csv")));
+    EXPECT_TRUE(QDir::match(patterns, QStringLiteral("NUMURI.CSV")));
+    EXPECT_FALSE(QDir::match(patterns, QStringLiteral("numuri.csv.png")));
+
+    const auto folder = makeFolderDialog(nullptr);
+    EXPECT_EQ(folder->fileMode(), QFileDialog::Directory);
+    EXPECT_TRUE(folder->testOption(QFileDialog::ShowDirsOnly));
+    EXPECT_EQ(folder->windowModality(), Qt::ApplicationModal);
+}
+
 } // namespace
 } // namespace kvikods

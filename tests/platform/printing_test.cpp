@@ -2,9 +2,12 @@
 // points when it fits the page, and is scaled down whole when it does not.
 
 #include "platform/image_printing.h"
+#include "platform/pdf_printing.h"
 #include "render/qr_image.h"
 #include "qr_reader.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -132,6 +135,30 @@ TEST(Printing, codeWiderThanThePageStillScansFromThePrint)
     const PrintedPage printed = printOnA4(image, 150);
     ASSERT_FALSE(printed.page.isNull());
     EXPECT_EQ(test::readQRCode(printed.page), payload);
+}
+
+} // namespace
+} // namespace kvikods
+
+namespace kvikods {
+namespace {
+
+// A printer the print system does not know refuses the pages with its reason;
+// the file is only read, never changed.
+TEST(PdfPrinting, AnUnknownPrinterGivesTheLatvianReason)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lapas.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n%%EOF\n");
+    file.close();
+    const std::optional<QString> why =
+        sendPdfToPrinter({QStringLiteral("kvikods-nav-tāda-printera"), 1}, path, QStringLiteral("lapas"));
+    ASSERT_TRUE(why.has_value());
+    EXPECT_TRUE(why->startsWith(QString::fromUtf8("Printeris „kvikods-nav-tāda-printera” nepieņēma lapas: ")))
+        << why->toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/desktop_services.h"
 
+#include <QFile>
 #include <QMimeData>
 #include <memory>
 #include <vector>
@@ -20,6 +21,19 @@ public:
     std::optional<QString> answer; // the path the "user" picks; nothing means Cancel
     std::optional<QString> imageToOpen; // the same for the open dialog
     int openRequests = 0;
+    std::optional<QString> tableToOpen; // the table dialog's answer
+    int tableRequests = 0;
+    std::optional<QString> folderAnswer; // the folder dialog's answer
+    int folderRequests = 0;
+    std::optional<PrinterChoice> printerAnswer; // the print dialog's answer
+    struct PrintedPdf {
+        QString printer;
+        int copies = 1;
+        QByteArray bytes; // the file as it was handed over
+        QString title;
+    };
+    std::vector<PrintedPdf> printedPdfs;
+    std::optional<QString> printFailure; // what the print system says, if it refuses
     std::unique_ptr<QMimeData> clipboard = std::make_unique<QMimeData>();
     std::vector<SaveRequest> saveRequests;
     std::vector<Alert> alerts;
@@ -39,6 +53,26 @@ public:
     {
         ++openRequests;
         done(imageToOpen);
+    }
+    void chooseTableToOpen(std::function<void(std::optional<QString>)> done) override
+    {
+        ++tableRequests;
+        done(tableToOpen);
+    }
+    void chooseFolder(std::function<void(std::optional<QString>)> done) override
+    {
+        ++folderRequests;
+        done(folderAnswer);
+    }
+    void choosePrinter(std::function<void(std::optional<PrinterChoice>)> done) override { done(printerAnswer); }
+    // Called off the GUI thread, one call at a time.
+    std::optional<QString> printPdfFile(const PrinterChoice& printer, const QString& path,
+                                        const QString& title) override
+    {
+        QFile file(path);
+        printedPdfs.push_back({printer.name, printer.copies,
+                               file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), title});
+        return printFailure;
     }
     const QMimeData* clipboardContents() override { return clipboard.get(); }
     void showAlert(const QString& title, const QString& message) override { alerts.push_back({title, message}); }

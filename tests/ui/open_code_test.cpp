@@ -132,6 +132,45 @@ TEST_F(OpenCodeTest, FileDroppedOnATextFieldOpensItsWifiForm)
     expectGenerated();
 }
 
+// A ".csv" opens the window "Kodi no tabulas" anywhere but on a text field,
+// where it stays the text field's drop; the main form is left as it was.
+TEST_F(OpenCodeTest, TableDroppedOffTextFieldsOpensTheTableWindow)
+{
+    const QString table = dir.filePath(QStringLiteral("galdi.CSV"));
+    test::put(table, "kind,text\ntext,Galds 1\n");
+    auto* ssid = named<QLineEdit>(view, "ssidField");
+    click("kindButton_wifi");
+    drop(ssid, *fileUrl(table));
+    EXPECT_EQ(view.tableWindow(), nullptr) << "a drop on a text field opened the table";
+
+    ASSERT_TRUE(drop(widget("previewPane"), *fileUrl(table)));
+    TableWindow* window = view.tableWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->tablePath(), table);
+    EXPECT_FALSE(view.isReadingImage());
+    expectOtherFieldsKept();
+    EXPECT_EQ(desktop.tableRequests, 0);
+
+    // The menu's "Kodi no tabulas…" brings the same window back with its table.
+    window->hide();
+    view.openTableWindow();
+    EXPECT_EQ(view.tableWindow(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(desktop.tableRequests, 0);
+}
+
+TEST_F(OpenCodeTest, TableMenuItemAsksForATableFirst)
+{
+    const QString table = dir.filePath(QStringLiteral("numuri.csv"));
+    test::put(table, "kind,text\ntext,Numurs 7\n");
+    desktop.tableToOpen = table;
+    view.openTableWindow();
+    EXPECT_EQ(desktop.tableRequests, 1);
+    ASSERT_NE(view.tableWindow(), nullptr);
+    EXPECT_EQ(view.tableWindow()->tablePath(), table);
+}
+
 TEST_F(OpenCodeTest, ImageDataDroppedOnThePreviewOpensIt)
 {
     QMimeData data;

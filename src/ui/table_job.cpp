@@ -6,8 +6,11 @@
 #include "render/svg_writer.h"
 #include "table_batch.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include "files/atomic_write.h"
+#include "files/write_refusals.h"
+
+#include <QFile>
+#include <QIODevice>
 
 #include <variant>
 
@@ -75,32 +78,51 @@ void makeFiles(TableRows& rows, const TableJob& job, TableProgress& progress, Ta
     result.cancelled = progress.cancel.load();
 }
 
+std::string writeFailureText(const FileWriteFailure& failure)
+{
+    return failure.refusal == WriteRefusal::readOnly ? std::string(READ_ONLY_FILE_REASON) : failure.systemMessage;
+}
+
+// The PDF's pages go into the file writer's unnamed file as they come, so the
+// sheet takes its name whole at the end or not at all.
+class StreamDevice : public QIODevice {
+public:
+    explicit StreamDevice(AtomicFileStream& stream) : stream_(stream) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        return stream_.write(std::string_view(data, static_cast<std::size_t>(size))) ? size : -1;
+    }
+
+private:
+    AtomicFileStream& stream_;
+};
+
 void makeSheet(TableRows& rows, const TableJob& job, TableProgress& progress, TableJobResult& result)
 {
-    const QString path = QString::fromStdString(job.target);
-    const QFileInfo existing(path);
-    // A device or a FIFO is never replaced by the renamed file.
-    if (existing.exists() && !existing.isFile()) {
-        result.failure = "„" + job.target + "” nav parasts fails.";
+    // A symlink leads to the file the user means and a read-only file is
+    // kept; a device or a FIFO is written into and never renamed over, and a
+    // FIFO nobody reads fails at once instead of holding the worker.
+    auto stream = AtomicFileStream::open(QFile::encodeName(QString::fromStdString(job.target)).toStdString(),
+                                         ExistingFile::replaceLinkTarget, Durability::synced,
+                                         FifoReader::mustBeThere);
+    if (auto* failure = std::get_if<FileWriteFailure>(&stream)) {
+        result.failure = "„" + job.target + "”: " + writeFailureText(*failure);
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.failure = file.errorString().toStdString();
-        return;
-    }
+    AtomicFileStream& pdf = std::get<AtomicFileStream>(stream);
+    StreamDevice file(pdf);
     auto opened = SheetWriter::open(file, job.sheet);
     if (auto* why = std::get_if<std::string>(&opened)) {
-        file.cancelWriting();
         result.failure = *why;
         return;
     }
     std::unique_ptr<SheetWriter> writer = std::get<std::unique_ptr<SheetWriter>>(std::move(opened));
-    // The writer lets go of the file before it is thrown away.
-    const auto discard = [&writer, &file] {
-        writer.reset();
-        file.cancelWriting();
-    };
+    // Without commit() the unnamed file is dropped when the stream goes.
+    const auto discard = [&writer] { writer.reset(); };
     while (!progress.cancel.load()) {
         std::optional<TableRow> row = rows.next();
         if (!row) break;
@@ -131,7 +153,7 @@ void makeSheet(TableRows& rows, const TableJob& job, TableProgress& progress, Ta
     }
     result.pages = writer->pages();
     writer.reset();
-    if (!file.commit()) result.failure = file.errorString().toStdString();
+    if (auto failure = pdf.commit()) result.failure = "„" + job.target + "”: " + writeFailureText(*failure);
 }
 
 } // namespace

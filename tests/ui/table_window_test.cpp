@@ -286,7 +286,8 @@ TEST_F(TableWindowTest, ACodeWithTinyModulesIsMadeWithAWarning)
     EXPECT_EQ(named<QLabel>("runSummary")->text(), QString::fromUtf8("Izveidoti 2 kodi, 1 lapa."));
 }
 
-// The PDF is written through a symlink, which stays; a FIFO is refused, never replaced.
+// The PDF is written through a symlink, which stays; a FIFO is refused, never
+// replaced, and a read-only file is kept.
 TEST_F(TableWindowTest, APdfGoesThroughASymlinkAndNeverOverAFifo)
 {
     open(planted("galdi.csv", "kind,text\ntext,Galds 1\n"));
@@ -307,6 +308,17 @@ TEST_F(TableWindowTest, APdfGoesThroughASymlinkAndNeverOverAFifo)
     runAndWait();
     ASSERT_EQ(desktop.alerts.size(), 1u);
     EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile() && !QFileInfo(fifo).isSymLink());
+
+    // A file made read-only is the user saying to keep it, as root too.
+    const QString kept = dir.filePath(QStringLiteral("tikai-lasāms.pdf"));
+    put(kept, "vecs");
+    ASSERT_TRUE(QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    desktop.answer = kept;
+    runAndWait();
+    ASSERT_EQ(desktop.alerts.size(), 2u);
+    EXPECT_NE(desktop.alerts[1].message.toStdString().find("fails ir tikai lasāms"), std::string::npos)
+        << desktop.alerts[1].message.toStdString();
+    EXPECT_EQ(contentsOf(kept), "vecs");
 }
 
 // "Printerī": the print dialog picks the printer, the pages are made as a

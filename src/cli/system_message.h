@@ -1,12 +1,12 @@
 #pragma once
-// The system's reason for a failed file operation, in Latvian.
+// The system's reason for a failed file operation, as the command line says it.
 
 #include <string>
 
 namespace kvikods::cli {
 
-// The common errno values in Latvian words; any other as "sistēmas kļūda"
-// and its symbolic name (EWHATEVER), never in English.
+// The shared Latvian reason; an existing file also says which option would
+// replace it.
 std::string systemMessage(int error);
 
 } // namespace kvikods::cli

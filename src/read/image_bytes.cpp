@@ -1,8 +1,9 @@
 #include "image_bytes.h"
 
+#include "files/system_message.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +14,12 @@ namespace {
 
 inline constexpr const char* NOT_A_FILE = "tas nav parasts fails";
 inline constexpr const char* FILE_TOO_BIG = "fails ir lielāks par 256 MiB";
+inline constexpr const char* A_FOLDER = "tā ir mape, ne fails";
 
 ReadFailure cannotOpen(std::string message) { return {ReadFailure::Kind::cannotOpen, std::move(message)}; }
-ReadFailure systemFailure(int error) { return cannotOpen(std::strerror(error)); }
+ReadFailure systemFailure(int error) { return {ReadFailure::Kind::cannotOpen, systemMessage(error), error}; }
+// A folder opens for reading; the words for EISDIR speak of writing over one.
+ReadFailure folderFailure() { return {ReadFailure::Kind::cannotOpen, A_FOLDER, EISDIR}; }
 
 class Descriptor {
 public:
@@ -67,7 +71,7 @@ std::variant<QByteArray, ReadFailure> readImageFile(const std::string& nativePat
     if (file.get() < 0) return systemFailure(errno);
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) return systemFailure(errno);
-    if (S_ISDIR(status.st_mode)) return systemFailure(EISDIR);
+    if (S_ISDIR(status.st_mode)) return folderFailure();
     if (!S_ISREG(status.st_mode)) return cannotOpen(NOT_A_FILE);
     if (status.st_size > MAX_IMAGE_FILE_BYTES) return cannotOpen(FILE_TOO_BIG);
     const int flags = ::fcntl(file.get(), F_GETFL);
@@ -79,7 +83,7 @@ std::variant<QByteArray, ReadFailure> readImageStream(int fd)
 {
     struct stat status {};
     if (::fstat(fd, &status) != 0) return systemFailure(errno);
-    if (S_ISDIR(status.st_mode)) return systemFailure(EISDIR);
+    if (S_ISDIR(status.st_mode)) return folderFailure();
     return readAll(fd, S_ISREG(status.st_mode) ? status.st_size : 0);
 }
 

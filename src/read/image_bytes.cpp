@@ -1,5 +1,6 @@
 #include "image_bytes.h"
 
+#include "files/fd_io.h"
 #include "files/system_message.h"
 
 #include <algorithm>
@@ -38,26 +39,12 @@ private:
 
 // Reads until the end, in steps, so that a stream that claims nothing about
 // its size can still not make us hold more than the cap.
-std::variant<QByteArray, ReadFailure> readAll(int fd, qint64 sizeHint)
+std::variant<QByteArray, ReadFailure> readCapped(int fd, qint64 sizeHint)
 {
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(std::clamp<qint64>(sizeHint, 0, MAX_IMAGE_FILE_BYTES)) + 1);
-    constexpr qint64 STEP = 1 << 16;
-    for (;;) {
-        const qint64 room = MAX_IMAGE_FILE_BYTES + 1 - bytes.size();
-        if (room <= 0) return cannotOpen(FILE_TOO_BIG);
-        const qsizetype at = bytes.size();
-        const qint64 want = std::min(room, STEP);
-        bytes.resize(at + static_cast<qsizetype>(want));
-        const ssize_t got = ::read(fd, bytes.data() + at, static_cast<size_t>(want));
-        if (got < 0) {
-            bytes.resize(at);
-            if (errno == EINTR) continue;
-            return systemFailure(errno);
-        }
-        bytes.resize(at + static_cast<qsizetype>(got));
-        if (got == 0) break;
-    }
+    if (!readAll(fd, bytes, static_cast<std::size_t>(MAX_IMAGE_FILE_BYTES) + 1)) return systemFailure(errno);
+    if (bytes.size() > MAX_IMAGE_FILE_BYTES) return cannotOpen(FILE_TOO_BIG);
     return bytes;
 }
 
@@ -76,7 +63,7 @@ std::variant<QByteArray, ReadFailure> readImageFile(const std::string& nativePat
     if (status.st_size > MAX_IMAGE_FILE_BYTES) return cannotOpen(FILE_TOO_BIG);
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return systemFailure(errno);
-    return readAll(file.get(), status.st_size);
+    return readCapped(file.get(), status.st_size);
 }
 
 std::variant<QByteArray, ReadFailure> readImageStream(int fd)
@@ -84,7 +71,7 @@ std::variant<QByteArray, ReadFailure> readImageStream(int fd)
     struct stat status {};
     if (::fstat(fd, &status) != 0) return systemFailure(errno);
     if (S_ISDIR(status.st_mode)) return folderFailure();
-    return readAll(fd, S_ISREG(status.st_mode) ? status.st_size : 0);
+    return readCapped(fd, S_ISREG(status.st_mode) ? status.st_size : 0);
 }
 
 } // namespace kvikods

@@ -1,4 +1,4 @@
-// Any module grid (ragged, empty, oversized quiet zones) must give a
+// Any module grid (empty, up to 200 wide, oversized quiet zones) must give a
 // well-formed SVG with exactly one rectangle per run of dark modules, and any
 // caption at any size must give a band under the image, never a crash.
 #include "offscreen_gui.h"

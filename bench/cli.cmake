@@ -1,7 +1,7 @@
 # kvikods-cli against the qrencode tool: bench/cli-peers, run by hand or as
 #   cmake --build build --target bench_cli
 add_executable(bench_empty_program ${CMAKE_CURRENT_LIST_DIR}/empty_program.cpp)
-set_target_properties(bench_empty_program PROPERTIES AUTOMOC OFF AUTORCC OFF)
+kvikods_qt_free(bench_empty_program)
 add_custom_target(bench_cli
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/cli-peers ${PROJECT_BINARY_DIR}
   DEPENDS kvikods-cli kvikods-cli-qt bench_empty_program

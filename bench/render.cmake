@@ -8,4 +8,4 @@ target_link_libraries(bench_render PRIVATE kvikods_render kvikods_make_code benc
 
 add_executable(kvikods_write_png ${CMAKE_CURRENT_LIST_DIR}/write_png.cpp)
 target_link_libraries(kvikods_write_png PRIVATE kvikods_code kvikods_files)
-set_target_properties(kvikods_write_png PROPERTIES AUTOMOC OFF AUTORCC OFF)
+kvikods_qt_free(kvikods_write_png)

@@ -1,4 +1,4 @@
-// Any module grid (ragged, empty, oversized quiet zones) must give a
+// Any module grid (empty, up to 200 wide, oversized quiet zones) must give a
 // well-formed SVG with exactly one rectangle per run of dark modules, and any
 // caption at any size must give a band under the image, never a crash.
 #include "offscreen_gui.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr std::size_t MAX_MODULES = 200;
+constexpr int MAX_MODULES = 200;
 constexpr std::size_t MAX_CAPTION_BYTES = 256;
 
 void require(bool condition)
@@ -37,20 +37,18 @@ struct Run {
     bool operator==(const Run&) const = default;
 };
 
-// The dark runs as the SVG should show them: rows are as wide as the first,
-// a shorter row is light where it ends, anything past the first row's width is dropped.
+// The dark runs as the SVG should show them, row by row, each as long as it goes.
 std::vector<Run> expectedRuns(const kvikods::ModuleMatrix& matrix, std::size_t q)
 {
     std::vector<Run> runs;
-    const std::size_t columns = matrix.empty() ? 0 : matrix.front().size();
-    for (std::size_t y = 0; y < matrix.size(); ++y) {
-        const std::size_t end = std::min(columns, matrix[y].size());
-        for (std::size_t x = 0; x < end; ++x) {
-            const bool starts = matrix[y][x] && (x == 0 || !matrix[y][x - 1]);
-            if (!starts) continue;
-            std::size_t width = 1;
-            while (x + width < end && matrix[y][x + width]) ++width;
-            runs.push_back({x + q, y + q, width});
+    const int n = matrix.size();
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            if (!matrix.dark(x, y) || matrix.dark(x - 1, y)) continue;
+            int width = 1;
+            while (matrix.dark(x + width, y)) ++width;
+            runs.push_back({static_cast<std::size_t>(x) + q, static_cast<std::size_t>(y) + q,
+                            static_cast<std::size_t>(width)});
         }
     }
     return runs;
@@ -74,7 +72,7 @@ void checkSVG(const kvikods::ModuleMatrix& matrix, int quietZone)
     const std::string svg = kvikods::makeSVG(matrix, quietZone);
     const std::string_view text(svg);
     const std::size_t q = static_cast<std::size_t>(std::max(0, quietZone));
-    const std::size_t columns = matrix.empty() ? 0 : matrix.front().size();
+    const auto side = static_cast<std::size_t>(matrix.size());
 
     constexpr std::string_view xmlLine = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
     constexpr std::string_view closing = "</svg>\n";
@@ -83,9 +81,9 @@ void checkSVG(const kvikods::ModuleMatrix& matrix, int quietZone)
     require(text.find('\r') == std::string_view::npos);
 
     std::size_t cursor = 0;
-    require(numberAfter(text, "viewBox=\"0 0 ", cursor) == columns + 2 * q);
+    require(numberAfter(text, "viewBox=\"0 0 ", cursor) == side + 2 * q);
     require(text.substr(cursor, 1) == " ");
-    require(numberAfter(text, " ", cursor) == matrix.size() + 2 * q);
+    require(numberAfter(text, " ", cursor) == side + 2 * q);
 
     // Every run line, in document order, against the runs counted here.
     std::vector<Run> runs;
@@ -109,17 +107,13 @@ void checkSVG(const kvikods::ModuleMatrix& matrix, int quietZone)
 
 kvikods::ModuleMatrix consumeMatrix(FuzzedDataProvider& input)
 {
-    const bool ragged = input.ConsumeBool();
-    const auto rows = input.ConsumeIntegralInRange<std::size_t>(0, MAX_MODULES);
-    std::size_t width = input.ConsumeIntegralInRange<std::size_t>(0, MAX_MODULES);
-    kvikods::ModuleMatrix matrix(rows);
-    for (std::vector<bool>& row : matrix) {
-        if (ragged) width = input.ConsumeIntegralInRange<std::size_t>(0, MAX_MODULES);
-        row.resize(width);
+    const int size = input.ConsumeIntegralInRange<int>(0, MAX_MODULES);
+    kvikods::ModuleMatrix matrix(size);
+    for (int y = 0; y < size; ++y) {
         // Eight modules per byte; once the input runs out the rest stay light.
-        for (std::size_t x = 0; x < width; x += 8) {
+        for (int x = 0; x < size; x += 8) {
             const auto bits = input.ConsumeIntegral<std::uint8_t>();
-            for (std::size_t bit = 0; bit < 8 && x + bit < width; ++bit) row[x + bit] = ((bits >> bit) & 1U) != 0;
+            for (int bit = 0; bit < 8 && x + bit < size; ++bit) matrix.setDark(x + bit, y, ((bits >> bit) & 1U) != 0);
         }
     }
     return matrix;

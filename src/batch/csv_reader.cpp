@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "files/fd_io.h"
 #include "files/system_message.h"
 
 namespace kvikods::batch {
@@ -87,10 +88,7 @@ bool CsvReader::readLine(std::string& line)
         bufferStart_ = 0;
         const std::size_t had = buffer_.size();
         buffer_.resize(had + READ_CHUNK);
-        ssize_t got = 0;
-        do {
-            got = ::read(fd_, buffer_.data() + had, READ_CHUNK);
-        } while (got < 0 && errno == EINTR);
+        const ssize_t got = readSome(fd_, buffer_.data() + had, READ_CHUNK);
         if (got < 0) {
             fail(line_ + 1, "nevar nolasīt: " + systemMessage(errno));
             return false;

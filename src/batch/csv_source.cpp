@@ -1,5 +1,6 @@
 #include "csv_source.h"
 
+#include "files/fd_io.h"
 #include "files/system_message.h"
 
 #include <cerrno>
@@ -51,23 +52,17 @@ std::optional<std::string> CsvSource::spool(int from)
     if (copy < 0) return "standarta ievadi nevar saglabāt mapē „" + folder + "”: " + systemMessage(errno);
     std::vector<char> buffer(1 << 16);
     for (;;) {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
+        const ssize_t got = readSome(from, buffer.data(), buffer.size());
         if (got < 0) {
             const int error = errno;
             ::close(copy);
             return "nevar nolasīt: " + systemMessage(error);
         }
         if (got == 0) break;
-        for (ssize_t put = 0; put < got;) {
-            const ssize_t n = ::write(copy, buffer.data() + put, static_cast<std::size_t>(got - put));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                const int error = errno;
-                ::close(copy);
-                return "standarta ievadi nevar saglabāt: " + systemMessage(error);
-            }
-            put += n;
+        if (!writeAll(copy, std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
+            const int error = errno;
+            ::close(copy);
+            return "standarta ievadi nevar saglabāt: " + systemMessage(error);
         }
     }
     if (owned_ && fd_ >= 0) ::close(fd_);

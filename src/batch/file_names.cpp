@@ -20,14 +20,6 @@ std::string_view cutAtCharacter(std::string_view text, std::size_t limit)
     return text.substr(0, end);
 }
 
-std::string replaceAll(std::string text, std::string_view from, std::string_view to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 std::uint64_t hashOf(std::string_view name)
 {
     const std::uint64_t hash = std::hash<std::string_view>{}(name);
@@ -51,9 +43,9 @@ std::string safeFileName(std::string_view wanted)
 ChosenName chooseFileName(std::string_view wanted, const FormState& form, ImageFormat fallback)
 {
     if (wanted.empty()) {
-        // The app's SVG export offers the PNG suggestion with ".png" made ".svg".
+        // The name the window's export offers for the same form.
         std::string suggested = suggestedFilename(form);
-        if (fallback == ImageFormat::svg) suggested = replaceAll(std::move(suggested), ".png", ".svg");
+        if (fallback == ImageFormat::svg) suggested = svgFilenameFrom(suggested);
         const std::size_t endingSize = extensionOf(fallback).size();
         const std::string_view stem(suggested.data(), suggested.size() - endingSize);
         return {safeFileName(cutAtCharacter(stem, MAX_NAME_BYTES - endingSize)) +

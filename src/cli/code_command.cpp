@@ -8,6 +8,7 @@
 #include "batch/csv_reader.h"
 #include "exit_codes.h"
 #include "batch/form_fields.h"
+#include "files/fd_io.h"
 #include "latvian_cli.h"
 #include "messages.h"
 #include "progress_line.h"
@@ -29,14 +30,10 @@ constexpr std::size_t MAX_INPUT_BYTES = CsvReader::MAX_ROW_BYTES;
 
 std::optional<std::string> readStandardInput(std::string& text)
 {
-    char buffer[1 << 16];
-    // Two bytes past the bound leave room for a line end that is then dropped.
-    while (text.size() <= MAX_INPUT_BYTES + 2) {
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return "standarta ievadi nevar nolasīt: " + systemMessage(errno);
-        if (got == 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
+    // Two bytes past the bound leave room for a line end that is then
+    // dropped, and one more tells a text over the bound from one at it.
+    if (!readAll(STDIN_FILENO, text, MAX_INPUT_BYTES + 3)) {
+        return "standarta ievadi nevar nolasīt: " + systemMessage(errno);
     }
     // As $(…) would: the line end that echo and editors add is not part of the text.
     if (text.ends_with("\r\n")) text.resize(text.size() - 2);

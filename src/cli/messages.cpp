@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include "exit_codes.h"
+#include "files/fd_io.h"
 #include "progress_line.h"
 
 #include <charconv>
@@ -27,13 +28,8 @@ std::string messageLine(std::string_view text)
 
 void reportInfo(std::string_view text)
 {
-    const std::string line = messageLine(text) + "\n";
-    std::string_view rest = line;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());
-        if (written <= 0) return;
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
+    // Nothing more can be said if standard error itself fails.
+    static_cast<void>(writeAll(STDERR_FILENO, messageLine(text) + "\n"));
 }
 
 int reportUsage(std::string_view text)

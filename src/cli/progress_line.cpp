@@ -1,5 +1,7 @@
 #include "progress_line.h"
 
+#include "files/fd_io.h"
+
 #include <cmath>
 #include <unistd.h>
 
@@ -9,15 +11,8 @@ namespace {
 
 constexpr auto REDRAW_EVERY = std::chrono::milliseconds(100);
 
-void writeError(const std::string& text)
-{
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());
-        if (written <= 0) return;
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
+// A progress line that cannot be shown is no reason to stop the batch.
+void writeError(const std::string& text) { static_cast<void>(writeAll(STDERR_FILENO, text)); }
 
 std::string duration(double seconds)
 {

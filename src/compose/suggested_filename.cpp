@@ -1,5 +1,7 @@
 #include "suggested_filename.h"
 
+#include <string_view>
+
 namespace kvikods {
 
 std::string suggestedFilename(const FormState& state)
@@ -14,6 +16,17 @@ std::string suggestedFilename(const FormState& state)
     case QRKind::geo: stem = "geo"; break;
     }
     return stem + "_qr.png";
+}
+
+std::string svgFilenameFrom(const std::string& pngName)
+{
+    static constexpr std::string_view from = ".png";
+    static constexpr std::string_view to = ".svg";
+    std::string name = pngName;
+    for (std::size_t at = name.find(from); at != std::string::npos; at = name.find(from, at + to.size())) {
+        name.replace(at, from.size(), to);
+    }
+    return name;
 }
 
 } // namespace kvikods

@@ -1,6 +1,7 @@
 #include "atomic_write.h"
 
 #include "fd_io.h"
+#include "system_message.h"
 
 #include <array>
 #include <cerrno>
@@ -32,10 +33,7 @@ constexpr std::size_t TEMP_STEM_BYTES = 200;
 
 FileWriteFailure failure(int error)
 {
-    char buffer[256];
-    // The GNU strerror_r: thread-safe, and it may hand back its own string.
-    const char* text = strerror_r(error, buffer, sizeof buffer);
-    return FileWriteFailure{WriteRefusal::none, error, text};
+    return FileWriteFailure{WriteRefusal::none, error, systemMessage(error)};
 }
 
 FileWriteFailure refused(WriteRefusal why, int error)

@@ -40,7 +40,7 @@ enum class WriteRefusal {
 struct FileWriteFailure {
     WriteRefusal refusal = WriteRefusal::none;
     int error = 0;             // the errno value
-    std::string systemMessage; // the system's description of `error`
+    std::string systemMessage; // `error` in Latvian words, as systemMessage() gives it
 };
 
 // Writes `bytes` to a new file beside `path` (permissions 0666 less the

@@ -1,6 +1,7 @@
 #include "file_writing.h"
 
 #include "files/atomic_write.h"
+#include "files/system_message.h"
 #include "files/write_refusals.h"
 
 #include <QDir>
@@ -15,6 +16,14 @@
 namespace kvikods {
 
 namespace {
+
+// A reason written to follow a colon, made a sentence of its own for the alert.
+QString sentence(const std::string& reason)
+{
+    QString text = QString::fromStdString(reason);
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text + QLatin1Char('.');
+}
 
 // A real directory (not a symlink) owned by us and closed to everyone else.
 bool isPrivateDirectory(const QString& path)
@@ -74,16 +83,15 @@ std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByte
     if (failure->refusal == WriteRefusal::readOnly) {
         return WriteFailure{readOnlyFileMessage()};
     }
-    return WriteFailure{QString::fromLocal8Bit(failure->systemMessage)};
+    return WriteFailure{systemFailureMessage(failure->error)};
 }
 
 QString readOnlyFileMessage()
 {
-    // The shared reason, made a sentence for the alert.
-    QString sentence = QString::fromUtf8(READ_ONLY_FILE_REASON);
-    sentence[0] = sentence[0].toUpper();
-    return sentence + QLatin1Char('.');
+    return sentence(READ_ONLY_FILE_REASON);
 }
+
+QString systemFailureMessage(int error) { return sentence(systemMessage(error)); }
 
 std::optional<QString> privateTempDir()
 {

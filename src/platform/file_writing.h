@@ -9,7 +9,7 @@
 namespace kvikods {
 
 struct WriteFailure {
-    QString systemMessage; // the system's description of the error
+    QString systemMessage; // the alert's text: why, in Latvian
 };
 
 // The bytes land whole or not at all; an existing file is replaced, unless it
@@ -19,6 +19,10 @@ std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByte
 
 // The alert's text for a read-only file: "Fails ir tikai lasāms (…)."
 QString readOnlyFileMessage();
+
+// The alert's text for a failed system call, from the shared Latvian words:
+// "Nav atļaujas." for EACCES.
+QString systemFailureMessage(int error);
 
 // A folder only this user can enter: $XDG_RUNTIME_DIR/kvikods when the runtime
 // folder is usable, else a private temporary folder made once per run.

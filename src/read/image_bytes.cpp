@@ -1,8 +1,10 @@
 #include "image_bytes.h"
 
+#include "files/fd_io.h"
+#include "files/system_message.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +15,12 @@ namespace {
 
 inline constexpr const char* NOT_A_FILE = "tas nav parasts fails";
 inline constexpr const char* FILE_TOO_BIG = "fails ir lielāks par 256 MiB";
+inline constexpr const char* A_FOLDER = "tā ir mape, ne fails";
 
 ReadFailure cannotOpen(std::string message) { return {ReadFailure::Kind::cannotOpen, std::move(message)}; }
-ReadFailure systemFailure(int error) { return cannotOpen(std::strerror(error)); }
+ReadFailure systemFailure(int error) { return {ReadFailure::Kind::cannotOpen, systemMessage(error), error}; }
+// A folder opens for reading; the words for EISDIR speak of writing over one.
+ReadFailure folderFailure() { return {ReadFailure::Kind::cannotOpen, A_FOLDER, EISDIR}; }
 
 class Descriptor {
 public:
@@ -34,26 +39,12 @@ private:
 
 // Reads until the end, in steps, so that a stream that claims nothing about
 // its size can still not make us hold more than the cap.
-std::variant<std::string, ReadFailure> readAll(int fd, std::int64_t sizeHint)
+std::variant<std::string, ReadFailure> readCapped(int fd, std::int64_t sizeHint)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(sizeHint, 0, MAX_IMAGE_FILE_BYTES)) + 1);
-    constexpr std::int64_t STEP = 1 << 16;
-    for (;;) {
-        const std::int64_t room = MAX_IMAGE_FILE_BYTES + 1 - static_cast<std::int64_t>(bytes.size());
-        if (room <= 0) return cannotOpen(FILE_TOO_BIG);
-        const std::size_t at = bytes.size();
-        const std::int64_t want = std::min(room, STEP);
-        bytes.resize(at + static_cast<std::size_t>(want));
-        const ssize_t got = ::read(fd, bytes.data() + at, static_cast<size_t>(want));
-        if (got < 0) {
-            bytes.resize(at);
-            if (errno == EINTR) continue;
-            return systemFailure(errno);
-        }
-        bytes.resize(at + static_cast<std::size_t>(got));
-        if (got == 0) break;
-    }
+    if (!readAll(fd, bytes, static_cast<std::size_t>(MAX_IMAGE_FILE_BYTES) + 1)) return systemFailure(errno);
+    if (bytes.size() > static_cast<std::size_t>(MAX_IMAGE_FILE_BYTES)) return cannotOpen(FILE_TOO_BIG);
     return bytes;
 }
 
@@ -67,20 +58,20 @@ std::variant<std::string, ReadFailure> readImageFile(const std::string& nativePa
     if (file.get() < 0) return systemFailure(errno);
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) return systemFailure(errno);
-    if (S_ISDIR(status.st_mode)) return systemFailure(EISDIR);
+    if (S_ISDIR(status.st_mode)) return folderFailure();
     if (!S_ISREG(status.st_mode)) return cannotOpen(NOT_A_FILE);
     if (status.st_size > MAX_IMAGE_FILE_BYTES) return cannotOpen(FILE_TOO_BIG);
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return systemFailure(errno);
-    return readAll(file.get(), status.st_size);
+    return readCapped(file.get(), status.st_size);
 }
 
 std::variant<std::string, ReadFailure> readImageStream(int fd)
 {
     struct stat status {};
     if (::fstat(fd, &status) != 0) return systemFailure(errno);
-    if (S_ISDIR(status.st_mode)) return systemFailure(EISDIR);
-    return readAll(fd, S_ISREG(status.st_mode) ? status.st_size : 0);
+    if (S_ISDIR(status.st_mode)) return folderFailure();
+    return readCapped(fd, S_ISREG(status.st_mode) ? status.st_size : 0);
 }
 
 } // namespace kvikods

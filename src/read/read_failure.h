@@ -13,9 +13,10 @@ struct ReadFailure {
         noCode,     // an image, but no QR code was found in it
     };
     Kind kind;
-    // The system's or the image decoder's own description, for cannotOpen and
-    // notAnImage; empty otherwise.
+    // Why, in Latvian, for cannotOpen and notAnImage; empty otherwise. A
+    // failed system call gives the shared words for its errno.
     std::string systemMessage;
+    int error = 0; // the errno value behind a cannotOpen, if a system call failed
 };
 
 } // namespace kvikods

@@ -44,8 +44,7 @@ const std::uint8_t* CodeRaster::row(int y) const
 
 std::optional<CodeRaster> codeRaster(const ModuleMatrix& matrix, int modulePixels, int quietZoneModules)
 {
-    if (matrix.empty() || modulePixels < 1 || quietZoneModules < 0 ||
-        matrix.size() > static_cast<std::size_t>(MAX_RASTER_SIDE)) {
+    if (matrix.empty() || modulePixels < 1 || quietZoneModules < 0 || matrix.size() > MAX_RASTER_SIDE) {
         return std::nullopt;
     }
     const auto modules = static_cast<long long>(matrix.size());
@@ -61,26 +60,25 @@ std::optional<CodeRaster> codeRaster(const ModuleMatrix& matrix, int modulePixel
     raster.symbolRows_ = static_cast<int>(modules) * modulePixels;
     raster.rowBytes_ = (static_cast<std::size_t>(side) + 7) / 8;
     raster.white_.assign(raster.rowBytes_, WHITE_BYTE);
-    raster.symbol_.assign(raster.rowBytes_ * matrix.size(), WHITE_BYTE);
+    raster.symbol_.assign(raster.rowBytes_ * static_cast<std::size_t>(matrix.size()), WHITE_BYTE);
 
     const auto px = static_cast<std::size_t>(modulePixels);
     const std::size_t left = static_cast<std::size_t>(quietZoneModules) * px;
-    for (std::size_t y = 0; y < matrix.size(); ++y) {
-        std::uint8_t* out = raster.symbol_.data() + y * raster.rowBytes_;
-        const std::vector<bool>& modulesOfRow = matrix[y];
-        const std::size_t columns = std::min(matrix.size(), modulesOfRow.size());
-        std::size_t x = 0;
-        while (x < columns) {
-            if (!modulesOfRow[x]) {
+    const int n = matrix.size();
+    for (int y = 0; y < n; ++y) {
+        std::uint8_t* out = raster.symbol_.data() + static_cast<std::size_t>(y) * raster.rowBytes_;
+        int x = 0;
+        while (x < n) {
+            if (!matrix.dark(x, y)) {
                 ++x;
                 continue;
             }
             // A run of dark modules is blackened in one go.
-            const std::size_t start = x;
-            while (x < columns && modulesOfRow[x]) {
+            const int start = x;
+            while (x < n && matrix.dark(x, y)) {
                 ++x;
             }
-            blacken(out, left + start * px, (x - start) * px);
+            blacken(out, left + static_cast<std::size_t>(start) * px, static_cast<std::size_t>(x - start) * px);
         }
     }
     return raster;

@@ -36,8 +36,7 @@ private:
 // Largest side drawn, in pixels: a version-40 code at 12 px is 2220.
 inline constexpr int MAX_RASTER_SIDE = 1 << 16;
 
-// An N-module matrix (rows as wide as the matrix is tall; a shorter row is
-// light where it ends) at `modulePixels` per module with `quietZoneModules`
+// An N x N module matrix at `modulePixels` per module with `quietZoneModules`
 // of white on each side. Absent for an empty matrix, a module size below 1,
 // a negative quiet zone or a side above MAX_RASTER_SIDE.
 std::optional<CodeRaster> codeRaster(const ModuleMatrix& matrix, int modulePixels = MODULE_PIXELS,

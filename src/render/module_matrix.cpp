@@ -85,13 +85,13 @@ std::optional<ModuleMatrix> qrModuleMatrix(std::string_view payload, Correction 
         return std::nullopt;
     }
 
-    const auto width = static_cast<std::size_t>(code->width);
-    ModuleMatrix matrix(width, std::vector<bool>(width, false));
+    const int width = code->width;
+    ModuleMatrix matrix(width);
     const unsigned char* module = code->data;
-    for (auto& row : matrix) {
-        for (std::size_t x = 0; x < width; ++x, ++module) {
+    for (int y = 0; y < width; ++y) {
+        for (int x = 0; x < width; ++x, ++module) {
             // Bit 0 of each module byte says dark; the others are encoder bookkeeping.
-            row[x] = (*module & 1U) != 0;
+            matrix.setDark(x, y, (*module & 1U) != 0);
         }
     }
     return matrix;

@@ -31,35 +31,33 @@ void appendRun(std::string& out, std::size_t x, std::size_t y, std::size_t width
 
 std::string makeSVG(const ModuleMatrix& matrix, int quietZone)
 {
-    const std::size_t rows = matrix.size();
-    const std::size_t columns = rows == 0 ? 0 : matrix.front().size();
+    const int n = matrix.size();
+    const auto side = static_cast<std::size_t>(n);
     const auto q = static_cast<std::size_t>(std::max(0, quietZone));
 
     std::string out;
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 ";
-    appendNumber(out, columns + 2 * q);
+    appendNumber(out, side + 2 * q);
     out += ' ';
-    appendNumber(out, rows + 2 * q);
+    appendNumber(out, side + 2 * q);
     out += "\" shape-rendering=\"crispEdges\">\n";
     out += "  <rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     out += "  <g fill=\"black\">\n";
 
-    for (std::size_t y = 0; y < rows; ++y) {
-        const std::vector<bool>& row = matrix[y];
-        // Rows are as wide as the first; a shorter row counts as light where it ends.
-        const std::size_t end = std::min(columns, row.size());
-        std::size_t x = 0;
-        while (x < end) {
-            if (!row[x]) {
+    for (int y = 0; y < n; ++y) {
+        int x = 0;
+        while (x < n) {
+            if (!matrix.dark(x, y)) {
                 ++x;
                 continue;
             }
-            const std::size_t start = x;
-            while (x < end && row[x]) {
+            const int start = x;
+            while (x < n && matrix.dark(x, y)) {
                 ++x;
             }
-            appendRun(out, start + q, y + q, x - start);
+            appendRun(out, static_cast<std::size_t>(start) + q, static_cast<std::size_t>(y) + q,
+                      static_cast<std::size_t>(x - start));
         }
     }
 

@@ -10,19 +10,18 @@ std::vector<QRect> codeRectangles(const ModuleMatrix& matrix)
     std::vector<QRect> rectangles;
     // Runs still growing: (first column, end column) → first row.
     std::map<std::pair<int, int>, int> open;
-    const int rows = static_cast<int>(matrix.size());
+    const int rows = matrix.size();
     for (int row = 0; row <= rows; ++row) {
         std::map<std::pair<int, int>, int> next;
         if (row < rows) {
-            const std::vector<bool>& modules = matrix[static_cast<std::size_t>(row)];
-            const int width = static_cast<int>(modules.size());
+            const int width = matrix.size();
             for (int column = 0; column < width;) {
-                if (!modules[static_cast<std::size_t>(column)]) {
+                if (!matrix.dark(column, row)) {
                     ++column;
                     continue;
                 }
                 const int first = column;
-                while (column < width && modules[static_cast<std::size_t>(column)]) ++column;
+                while (column < width && matrix.dark(column, row)) ++column;
                 const auto run = std::make_pair(first, column);
                 const auto growing = open.find(run);
                 next.emplace(run, growing != open.end() ? growing->second : row);

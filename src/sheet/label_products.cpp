@@ -1,5 +1,6 @@
 #include "label_products.h"
 
+#include "files/fd_io.h"
 #include "length_units.h"
 
 #include "compose/ascii_case.h"
@@ -33,15 +34,10 @@ std::optional<QByteArray> cappedFile(const QString& path)
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= MAX_TEMPLATE_FILE_BYTES;
     if (ok) {
         bytes.resize(static_cast<qsizetype>(info.st_size));
-        qsizetype done = 0;
         // The file may change under us; never read past the size checked.
-        while (done < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;
-            done += got;
-        }
-        bytes.truncate(done);
+        const ssize_t got = readFull(fd, bytes.data(), static_cast<std::size_t>(bytes.size()));
+        ok = got >= 0;
+        bytes.truncate(ok ? static_cast<qsizetype>(got) : 0);
     }
     ::close(fd);
     if (!ok) return std::nullopt;

@@ -28,8 +28,6 @@ constexpr double UNITS_PER_MM = PDF_DPI / 25.4;
 // Cut guides stop short of the cards' area, so they never touch a quiet zone.
 constexpr double GUIDE_GAP_MM = 2.0;
 constexpr double HAIRLINE_POINTS = 0.25;
-constexpr int MIN_MODULES = 21;
-constexpr int MAX_MODULES = 177;
 
 QPageLayout pageLayout(const PaperSize& paper)
 {
@@ -44,14 +42,10 @@ QPageLayout pageLayout(const PaperSize& paper)
                        QPageLayout::Millimeter);
 }
 
+// A grid of a size no QR version has did not come from the encoder.
 bool squareSymbol(const ModuleMatrix& matrix)
 {
-    const auto count = static_cast<int>(matrix.size());
-    if (count < MIN_MODULES || count > MAX_MODULES) return false;
-    for (const auto& row : matrix) {
-        if (row.size() != matrix.size()) return false;
-    }
-    return true;
+    return matrix.size() >= MIN_SYMBOL_SIZE && matrix.size() <= MAX_SYMBOL_SIZE;
 }
 
 double largestGridCodeMm(const PaperSize& paper)
@@ -231,7 +225,7 @@ SheetRowStatus SheetWriter::add(SheetRow row)
 {
     State& s = *state_;
     if (s.finished || !squareSymbol(row.code.matrix)) return {false, std::string(CODE_FAILED_MESSAGE)};
-    const int modules = static_cast<int>(row.code.matrix.size());
+    const int modules = row.code.matrix.size();
     const double points = sheetFontPoints(row.fontPoints);
     Card card{std::move(row.code.matrix), {}};
     if (s.labels) {

@@ -1,5 +1,6 @@
 #include "export_actions.h"
 
+#include "compose/suggested_filename.h"
 #include "platform/file_writing.h"
 #include "render/module_matrix.h"
 #include "render/png_bytes.h"
@@ -16,17 +17,6 @@ const QString PNG_FILTER = QStringLiteral("PNG attēls (*.png)");
 const QString SVG_FILTER = QStringLiteral("SVG attēls (*.svg)");
 
 } // namespace
-
-std::string svgNameFrom(const std::string& pngName)
-{
-    static constexpr std::string_view from = ".png";
-    static constexpr std::string_view to = ".svg";
-    std::string name = pngName;
-    for (std::size_t at = name.find(from); at != std::string::npos; at = name.find(from, at + to.size())) {
-        name.replace(at, from.size(), to);
-    }
-    return name;
-}
 
 ExportActions::ExportActions(DesktopServices& desktop, QObject* parent) : QObject(parent), desktop_(desktop) {}
 
@@ -69,7 +59,7 @@ void ExportActions::exportSVG(const std::string& lastPayload, Correction level, 
         desktop_.showAlert(QStringLiteral("Neizdevās ģenerēt SVG"), QStringLiteral("QR modulis netika korekti izveidots."));
         return;
     }
-    saveSVG(makeSVG(*matrix, quietZoneModules), svgNameFrom(suggestedPngName));
+    saveSVG(makeSVG(*matrix, quietZoneModules), svgFilenameFrom(suggestedPngName));
 }
 
 void ExportActions::saveSVG(const std::string& svg, const std::string& suggestedName)

@@ -39,7 +39,4 @@ private:
     DesktopServices& desktop_;
 };
 
-// "url_qr.png" -> "url_qr.svg": every ".png" in the name, not only at its end.
-std::string svgNameFrom(const std::string& pngName);
-
 } // namespace kvikods

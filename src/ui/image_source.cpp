@@ -1,5 +1,7 @@
 #include "image_source.h"
 
+#include "files/fd_io.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +29,7 @@ QByteArray headOfRegularFile(const QString& path)
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
         head.resize(HEAD_BYTES);
-        const ssize_t got = ::read(fd, head.data(), static_cast<size_t>(head.size()));
+        const ssize_t got = readFull(fd, head.data(), static_cast<std::size_t>(head.size()));
         head.resize(got > 0 ? static_cast<qsizetype>(got) : 0);
     }
     ::close(fd);

@@ -157,7 +157,8 @@ TEST_F(ReadCommand, ReportsEachFileWithoutACodeAndStillPrintsTheOthers)
         runCli({"read", path("missing.png"), path("notes.png"), path("blank.png"), path("bomb.png"), path("good.png")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "https://kvikods.lv\n");
-    EXPECT_NE(run.err.find("kvikods-cli: " + path("missing.png") + ": Neizdevās atvērt attēlu: "), std::string::npos)
+    EXPECT_NE(run.err.find("kvikods-cli: " + path("missing.png") + ": Neizdevās atvērt attēlu: nav tādas mapes vai faila\n"),
+              std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("kvikods-cli: " + path("notes.png") + ": Neizdevās atvērt attēlu: Neatbalstīts attēla formāts"),
               std::string::npos)

@@ -161,5 +161,14 @@ const FilenameRow FILENAME_ROWS[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, SuggestedFilenameTest, testing::ValuesIn(FILENAME_ROWS),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SvgFilename, EveryPngBecomesSvg)
+{
+    EXPECT_EQ(svgFilenameFrom("url_qr.png"), "url_qr.svg");
+    // A Wi-Fi name is part of the suggestion, and its ".png" changes too.
+    EXPECT_EQ(svgFilenameFrom("a.png.png_qr.png"), "a.svg.svg_qr.svg");
+    EXPECT_EQ(svgFilenameFrom(".pn.png_qr.png"), ".pn.svg_qr.svg");
+    EXPECT_EQ(svgFilenameFrom("A.PNG_qr.png"), "A.PNG_qr.svg");
+}
+
 } // namespace
 } // namespace kvikods

@@ -1,6 +1,7 @@
 // The shared file writer: a file lands whole or not at all, an existing one is
 // replaced or refused as asked, and nothing is ever left beside it.
 #include "files/atomic_write.h"
+#include "files/system_message.h"
 #include "file_test_support.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST_P(Existing, WritesReplacesOrRefusesAsAsked)
         ASSERT_TRUE(failure.has_value()) << "the existing file was replaced";
         EXPECT_EQ(failure->refusal, WriteRefusal::alreadyExists);
         EXPECT_EQ(failure->error, EEXIST);
-        EXPECT_EQ(failure->systemMessage, std::strerror(EEXIST));
+        EXPECT_EQ(failure->systemMessage, "fails jau ir");
     } else {
         ASSERT_FALSE(failure.has_value()) << failure->systemMessage;
     }
@@ -224,7 +225,7 @@ TEST_P(Failing, GivesTheSystemReasonAndChangesNothing)
         ASSERT_TRUE(failure.has_value()) << "reported as written";
         EXPECT_EQ(failure->refusal, WriteRefusal::none);
         EXPECT_EQ(failure->error, GetParam().error) << std::strerror(failure->error);
-        EXPECT_EQ(failure->systemMessage, std::strerror(GetParam().error));
+        EXPECT_EQ(failure->systemMessage, systemMessage(GetParam().error));
         EXPECT_EQ(entriesOf(root), before);
     }
 }
@@ -266,7 +267,7 @@ TEST_F(AtomicWriteFile, ReadOnlyFolderGivesPermissionDeniedAndStaysEmpty)
             ::_exit(3);
         }
         const auto failure = atomicWriteFile(folder + "/kods.png", "jauns", ExistingFile::keep);
-        ::_exit(!failure ? 1 : failure->error == EACCES && failure->systemMessage == std::strerror(EACCES) ? 0 : 2);
+        ::_exit(!failure ? 1 : failure->error == EACCES && failure->systemMessage == "nav atļaujas" ? 0 : 2);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -308,7 +309,7 @@ TEST_P(FullDisk, GivesNoSpaceAndLeavesTheFolderAsItWas)
                                          std::string(256 * 1024, 'n'), GetParam());
     ASSERT_TRUE(failure.has_value()) << "reported as written";
     EXPECT_EQ(failure->error, ENOSPC);
-    EXPECT_EQ(failure->systemMessage, std::strerror(ENOSPC));
+    EXPECT_EQ(failure->systemMessage, "diskā nav vietas");
     EXPECT_EQ(contentsOf(path("kods.png")), "vecais");
     EXPECT_EQ(entriesOf(root), before);
 }

@@ -1,13 +1,15 @@
-// A whole write goes on after a signal breaks into it.
+// Whole writes and reads go on after a signal breaks into them.
 #include "files/fd_io.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <pthread.h>
 #include <string>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace kvikods {
@@ -70,6 +72,106 @@ TEST(WriteAll, ReportsTheFailureWithErrno)
     EXPECT_EQ(errno, EPIPE);
     std::signal(SIGPIPE, previous);
     ::close(ends[1]);
+}
+
+// A reader blocked on an empty pipe is broken into again and again while the
+// bytes come in small pieces.
+TEST(ReadAll, GoesOnAfterSignalsAndShortReads)
+{
+    struct sigaction action {};
+    action.sa_handler = ignoreSignal;
+    struct sigaction previous {};
+    ASSERT_EQ(::sigaction(SIGUSR1, &action, &previous), 0);
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::string sent;
+    for (int i = 0; i < 300000; ++i) {
+        sent += static_cast<char>(i * 13 + i / 251);
+    }
+    std::string got;
+    bool read = false;
+    int error = 0;
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        read = readAll(ends[0], got, sent.size() + 1);
+        error = errno;
+        done = true;
+    });
+    int signals = 0;
+    for (std::size_t at = 0; at < sent.size(); at += 1000) {
+        if (::pthread_kill(reader.native_handle(), SIGUSR1) == 0) ++signals;
+        ASSERT_TRUE(writeAll(ends[1], std::string_view(sent).substr(at, 1000)));
+    }
+    ::close(ends[1]);
+    while (!done) {
+        ::pthread_kill(reader.native_handle(), SIGUSR1);
+        std::this_thread::yield();
+    }
+    reader.join();
+    ::close(ends[0]);
+    ::sigaction(SIGUSR1, &previous, nullptr);
+
+    EXPECT_GT(signals, 0);
+    EXPECT_TRUE(read) << std::strerror(error);
+    EXPECT_TRUE(got == sent) << "bytes lost or repeated: " << got.size() << " of " << sent.size();
+}
+
+struct CapCase {
+    const char* name;
+    std::size_t streamBytes;
+    std::size_t maxBytes;
+    std::size_t expected;
+};
+
+void PrintTo(const CapCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadAllCap : public testing::TestWithParam<CapCase> {};
+
+// A stream longer than the cap is read only up to it, however the cap falls
+// against the read steps.
+TEST_P(ReadAllCap, StopsAtTheCap)
+{
+    const CapCase& c = GetParam();
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::thread writer([&] {
+        const auto previous = std::signal(SIGPIPE, SIG_IGN);
+        static_cast<void>(writeAll(ends[1], std::string(c.streamBytes, 'k')));
+        std::signal(SIGPIPE, previous);
+        ::close(ends[1]);
+    });
+    std::vector<char> bytes{'a', 'b'}; // what was there stays in front
+    EXPECT_TRUE(readAll(ends[0], bytes, c.maxBytes + 2));
+    ::close(ends[0]);
+    writer.join();
+    ASSERT_EQ(bytes.size(), c.expected + 2);
+    EXPECT_EQ(std::string(bytes.data(), 2), "ab");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, ReadAllCap,
+    testing::Values(CapCase{"empty", 0, 10, 0}, CapCase{"under_the_cap", 9, 10, 9},
+                    CapCase{"at_the_cap", 10, 10, 10}, CapCase{"over_the_cap", 11, 10, 10},
+                    CapCase{"many_steps_over", 1 << 20, (1 << 17) + 5, (1 << 17) + 5}),
+    [](const testing::TestParamInfo<CapCase>& info) { return std::string(info.param.name); });
+
+TEST(ReadFull, FillsTheBufferOrStopsAtTheEnd)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_TRUE(writeAll(ends[1], "kvik"));
+    ASSERT_TRUE(writeAll(ends[1], "ods"));
+    char buffer[5];
+    EXPECT_EQ(readFull(ends[0], buffer, sizeof buffer), 5);
+    EXPECT_EQ(std::string(buffer, 5), "kviko");
+    ::close(ends[1]);
+    EXPECT_EQ(readFull(ends[0], buffer, sizeof buffer), 2);
+    EXPECT_EQ(std::string(buffer, 2), "ds");
+    ::close(ends[0]);
+    errno = 0;
+    EXPECT_EQ(readFull(-1, buffer, sizeof buffer), -1);
+    EXPECT_EQ(errno, EBADF);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(AtomicWrite, ParentIsAFileFailsWithSystemText)
     put(path("plain"), "x");
     const auto failure = writeFileAtomically(path("plain/kods.png"), "bytes");
     ASSERT_TRUE(failure.has_value());
-    EXPECT_FALSE(failure->systemMessage.isEmpty());
+    EXPECT_EQ(failure->systemMessage, QStringLiteral("Ceļā ir kas cits, ne mape."));
 }
 
 // Root ignores permission bits, so the write is tried from a child that has
@@ -77,7 +77,9 @@ TEST_F(AtomicWrite, ReadOnlyFolderFailsAndLeavesNothing)
 
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have failed";
-    EXPECT_GT(length, 0) << "the failure should carry the system's text";
+    ASSERT_GT(length, 0) << "the failure should carry the system's text";
+    // The command line's words for EACCES, as a sentence; never glibc's English.
+    EXPECT_EQ(QString::fromUtf8(buffer, length), QStringLiteral("Nav atļaujas."));
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
     ::chmod(QFile::encodeName(folder).constData(), 0755);
 }
@@ -109,7 +111,7 @@ TEST_F(AtomicWrite, FullDeviceFailsAndStaysADevice)
     }
     const auto failure = writeFileAtomically(path("full"), "jauns");
     ASSERT_TRUE(failure.has_value()) << "a write to a full device was reported as done";
-    EXPECT_EQ(failure->systemMessage.toStdString(), std::strerror(ENOSPC));
+    EXPECT_EQ(failure->systemMessage, QStringLiteral("Diskā nav vietas."));
     struct stat info {};
     ASSERT_EQ(::lstat(node.constData(), &info), 0);
     EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device was replaced";
@@ -122,7 +124,7 @@ TEST_F(AtomicWrite, FifoWithoutAReaderFailsAtOnce)
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
     const auto failure = writeFileAtomically(path("kanāls"), "jauns");
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->systemMessage.toStdString(), std::strerror(ENXIO));
+    EXPECT_EQ(failure->systemMessage, systemFailureMessage(ENXIO));
     struct stat info {};
     ASSERT_EQ(::lstat(fifo.constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));

@@ -60,7 +60,6 @@ std::map<std::string, std::string> snapshot(const QString& root)
     return entries;
 }
 
-std::string systemText(int error) { return std::strerror(error); }
 
 QByteArray oldContent() { return QByteArray("vecais saturs, kas jāsaglabā\n").repeated(2048); }
 
@@ -90,7 +89,7 @@ TEST_P(UnreachableFolder, FailsWithSystemTextAndChangesNothing)
     const auto failure = writeFileAtomically(chosen, "jaunais kods");
 
     ASSERT_TRUE(failure.has_value()) << "the save was reported as done";
-    EXPECT_EQ(failure->systemMessage.toStdString(), systemText(GetParam().expectedError));
+    EXPECT_EQ(failure->systemMessage, systemFailureMessage(GetParam().expectedError));
     EXPECT_EQ(snapshot(dir.path()), before);
 }
 
@@ -190,7 +189,7 @@ TEST_P(FullDisk, FailsWithSystemTextAndKeepsTheOldFile)
     const auto failure = writeFileAtomically(target(), QByteArray(GetParam().payloadSize, 'n'));
 
     ASSERT_TRUE(failure.has_value()) << "the save was reported as done";
-    EXPECT_EQ(failure->systemMessage.toStdString(), systemText(ENOSPC));
+    EXPECT_EQ(failure->systemMessage, QStringLiteral("Diskā nav vietas."));
     EXPECT_EQ(contentsOf(target()), oldContent().left(8192));
     EXPECT_EQ(snapshot(dir.path()), before);
 }

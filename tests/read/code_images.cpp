@@ -23,7 +23,7 @@ QByteArray codeSvg(const std::string& payload, Correction level)
 int versionOf(const std::string& payload, Correction level)
 {
     const std::optional<ModuleMatrix> matrix = qrModuleMatrix(payload, level);
-    return matrix ? (static_cast<int>(matrix->size()) - 17) / 4 : 0;
+    return matrix ? (matrix->size() - symbolSize(0)) / 4 : 0;
 }
 
 QByteArray encoded(const QImage& image, const char* format, int quality)

@@ -9,6 +9,7 @@
 #include "read/image_loading.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -63,6 +64,18 @@ TEST(ImageFile, SpecialFilesAreRefusedWithoutBlocking)
         EXPECT_EQ(std::get<ReadFailure>(read).kind, Kind::cannotOpen) << path;
         EXPECT_EQ(std::get<ReadFailure>(read).systemMessage, "tas nav parasts fails") << path;
     }
+}
+
+// A folder opens for reading; it is named as such, in the words the rest of
+// the program uses ("mape"), not the C library's English.
+TEST(ImageFile, FolderIsSaidToBeAFolder)
+{
+    QTemporaryDir dir;
+    const auto read = readWithin(QFile::encodeName(dir.path()).toStdString());
+    ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
+    EXPECT_EQ(std::get<ReadFailure>(read).kind, Kind::cannotOpen);
+    EXPECT_EQ(std::get<ReadFailure>(read).systemMessage, "tā ir mape, ne fails");
+    EXPECT_EQ(std::get<ReadFailure>(read).error, EISDIR);
 }
 
 TEST(ImageFile, NameThatIsNotUtf8OpensByItsBytes)

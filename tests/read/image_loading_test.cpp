@@ -96,7 +96,8 @@ TEST(Loading, MissingFileGivesTheSystemsOwnReason)
 {
     const auto loaded = loadImageFile(QStringLiteral("/nav/tāda/faila.png"));
     ASSERT_TRUE(std::holds_alternative<ReadFailure>(loaded));
-    EXPECT_EQ(std::get<ReadFailure>(loaded).systemMessage, std::strerror(ENOENT));
+    EXPECT_EQ(std::get<ReadFailure>(loaded).systemMessage, "nav tādas mapes vai faila");
+    EXPECT_EQ(std::get<ReadFailure>(loaded).error, ENOENT);
 }
 
 TEST(Loading, BombInMemoryIsRefusedToo)

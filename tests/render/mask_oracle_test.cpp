@@ -107,11 +107,11 @@ TEST_P(MaskOracle, everySymbolIsLibqrencodesOwn)
             ASSERT_EQ(expected->version, version) << size << " bytes";
             const std::optional<ModuleMatrix> ours = qrModuleMatrix(payload, level);
             ASSERT_TRUE(ours.has_value()) << size << " bytes";
-            const auto width = static_cast<std::size_t>(expected->width);
+            const int width = expected->width;
             ASSERT_EQ(ours->size(), width);
-            for (std::size_t y = 0; y < width; ++y) {
-                for (std::size_t x = 0; x < width; ++x) {
-                    ASSERT_EQ((*ours)[y][x], (expected->data[y * width + x] & 1U) != 0)
+            for (int y = 0; y < width; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    ASSERT_EQ(ours->dark(x, y), (expected->data[y * width + x] & 1U) != 0)
                         << "module (" << x << ", " << y << ") of " << size << " bytes at level "
                         << static_cast<int>(level) << ", payload " << i;
                 }
@@ -124,7 +124,7 @@ TEST_P(MaskOracle, everySymbolIsLibqrencodesOwn)
         const std::optional<ModuleMatrix> oursOver = qrModuleMatrix(over, level);
         ASSERT_EQ(oursOver.has_value(), expectedOver != nullptr);
         if (expectedOver) {
-            EXPECT_EQ(oursOver->size(), static_cast<std::size_t>(expectedOver->width));
+            EXPECT_EQ(oursOver->size(), expectedOver->width);
         }
     }
 }

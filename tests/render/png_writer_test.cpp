@@ -1,6 +1,7 @@
 // The Qt-free PNG writer and the bare-code PNG: decoded by Qt's own reader
 // they give exactly the pixels they were handed, at 72 dpi.
 
+#include "module_grid.h"
 #include "qr_reader.h"
 
 #include "render/code_png.h"
@@ -171,17 +172,12 @@ INSTANTIATE_TEST_SUITE_P(Codes, CodePng,
 
 TEST(CodeRaster, RefusesWhatCannotBeDrawn)
 {
-    const ModuleMatrix matrix = {{true, false}, {false, true}};
+    const ModuleMatrix matrix = test::grid({"#.", ".#"});
     EXPECT_FALSE(codeRaster({}).has_value());
     EXPECT_FALSE(codeRaster(matrix, 0).has_value());
     EXPECT_FALSE(codeRaster(matrix, 12, -1).has_value());
     EXPECT_FALSE(codeRaster(matrix, MAX_RASTER_SIDE).has_value());
     EXPECT_FALSE(codePng(matrix, 0).has_value());
-    const std::optional<CodeRaster> ragged = codeRaster({{true}, {true, true, true}}, 1, 0);
-    ASSERT_TRUE(ragged.has_value());
-    EXPECT_EQ(ragged->side(), 2);
-    EXPECT_EQ(ragged->row(0)[0] >> 6, 0b01) << "a short row is light where it ends";
-    EXPECT_EQ(ragged->row(1)[0] >> 6, 0b00) << "a long row is cut at the side";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The code raster: what an independent reader gets back from it, the exact
 // level it carries, how much fits, and that it matches the module matrix.
 
+#include "module_grid.h"
 #include "qr_reader.h"
 
 #include "render/module_matrix.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace kvikods {
 namespace {
@@ -105,7 +107,7 @@ TEST_P(Capacity, largestPayloadFitsInVersion40AndOneByteMoreDoesNot)
     const std::string largest(c.maxBytes, '7');
     std::optional<ModuleMatrix> matrix = qrModuleMatrix(largest, c.level);
     ASSERT_TRUE(matrix.has_value());
-    EXPECT_EQ(matrix->size(), 177U);
+    EXPECT_EQ(matrix->size(), MAX_SYMBOL_SIZE);
 
     const std::string tooLong(c.maxBytes + 1, '7');
     EXPECT_FALSE(qrModuleMatrix(tooLong, c.level).has_value());
@@ -144,7 +146,7 @@ TEST(Capacity, emptyPayloadGivesNoSymbol)
 struct RasterCase {
     const char* name;
     std::string payload;
-    std::size_t modules;
+    int modules;
 };
 
 void PrintTo(const RasterCase& c, std::ostream* os) { *os << c.name; }
@@ -166,7 +168,7 @@ TEST_P(Raster, blocksMatchTheModuleMatrix)
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(matrix->size(), c.modules);
 
-    const int side = static_cast<int>(c.modules) * MODULE_PIXELS;
+    const int side = c.modules * MODULE_PIXELS;
     ASSERT_EQ(image->size(), QSize(side, side));
     EXPECT_EQ(image->devicePixelRatio(), 1.0);
     EXPECT_FALSE(image->hasAlphaChannel());
@@ -175,10 +177,9 @@ TEST_P(Raster, blocksMatchTheModuleMatrix)
     int wrong = 0;
     for (int y = 0; y < side; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        const std::vector<bool>& row = (*matrix)[static_cast<std::size_t>(y / MODULE_PIXELS)];
         for (int x = 0; x < side; ++x) {
-            const QRgb expected = row[static_cast<std::size_t>(x / MODULE_PIXELS)] ? qRgb(0, 0, 0)
-                                                                                        : qRgb(255, 255, 255);
+            const QRgb expected =
+                matrix->dark(x / MODULE_PIXELS, y / MODULE_PIXELS) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
             wrong += line[x] != expected ? 1 : 0;
         }
     }
@@ -188,13 +189,13 @@ TEST_P(Raster, blocksMatchTheModuleMatrix)
 INSTANTIATE_TEST_SUITE_P(Sizes, Raster, testing::ValuesIn(RASTER_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-bool finderAt(const ModuleMatrix& matrix, std::size_t top, std::size_t left)
+bool finderAt(const ModuleMatrix& matrix, int top, int left)
 {
-    for (std::size_t y = 0; y < 7; ++y) {
-        for (std::size_t x = 0; x < 7; ++x) {
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 7; ++x) {
             // Dark outer ring, light ring, dark 3 x 3 centre.
-            const std::size_t ring = std::min({x, y, 6 - x, 6 - y});
-            if (matrix[top + y][left + x] != (ring != 1)) {
+            const int ring = std::min({x, y, 6 - x, 6 - y});
+            if (matrix.dark(left + x, top + y) != (ring != 1)) {
                 return false;
             }
         }
@@ -208,17 +209,28 @@ TEST(Raster, matrixIsUprightAndDarkIsTrue)
 {
     std::optional<ModuleMatrix> matrix = qrModuleMatrix("Kvikods", Correction::M);
     ASSERT_TRUE(matrix.has_value());
-    const std::size_t n = matrix->size();
+    const int n = matrix->size();
     EXPECT_TRUE(finderAt(*matrix, 0, 0));
     EXPECT_TRUE(finderAt(*matrix, 0, n - 7));
     EXPECT_TRUE(finderAt(*matrix, n - 7, 0));
     EXPECT_FALSE(finderAt(*matrix, n - 7, n - 7));
-    EXPECT_TRUE((*matrix)[n - 8][8]);
+    EXPECT_TRUE(matrix->dark(8, n - 8));
+}
+
+// A reader may ask past any edge: that is the quiet zone, light.
+TEST(Raster, outsideTheGridIsLight)
+{
+    const ModuleMatrix all = test::grid({"##", "##"});
+    for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}}) {
+        EXPECT_FALSE(all.dark(x, y)) << x << ',' << y;
+    }
+    EXPECT_TRUE(all.dark(1, 1));
+    EXPECT_EQ(ModuleMatrix(-3).size(), 0);
 }
 
 TEST(Raster, otherModuleSizesAndEmptyInput)
 {
-    const ModuleMatrix matrix = {{true, false}, {false, true}};
+    const ModuleMatrix matrix = test::grid({"#.", ".#"});
     const QImage one = rasteriseModules(matrix, 1);
     ASSERT_EQ(one.size(), QSize(2, 2));
     EXPECT_EQ(one.pixel(0, 0), qRgb(0, 0, 0));

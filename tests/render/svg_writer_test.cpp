@@ -1,6 +1,7 @@
 // The SVG text: exact documents for small grids, and a real symbol read back
 // from its rectangles.
 
+#include "module_grid.h"
 #include "render/module_matrix.h"
 #include "render/svg_writer.h"
 
@@ -38,22 +39,22 @@ struct GoldenCase {
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 const GoldenCase GOLDEN_CASES[] = {
-    {"runsInARow", {{true, true, false, true}}, 4,
-     document("12 9", "    <rect x=\"4\" y=\"4\" width=\"2\" height=\"1\"/>\n"
+    {"runsInARow", test::grid({"##.#", "....", "....", "...."}), 4,
+     document("12 12", "    <rect x=\"4\" y=\"4\" width=\"2\" height=\"1\"/>\n"
                       "    <rect x=\"7\" y=\"4\" width=\"1\" height=\"1\"/>\n")},
     {"emptyMatrix", {}, 4, document("8 8", "")},
-    {"zeroQuietZone", {{false, true}, {true, true}}, 0,
+    {"zeroQuietZone", test::grid({".#", "##"}), 0,
      document("2 2", "    <rect x=\"1\" y=\"0\" width=\"1\" height=\"1\"/>\n"
                      "    <rect x=\"0\" y=\"1\" width=\"2\" height=\"1\"/>\n")},
-    {"negativeQuietZoneCountsAsZero", {{false, true}, {true, true}}, -3,
+    {"negativeQuietZoneCountsAsZero", test::grid({".#", "##"}), -3,
      document("2 2", "    <rect x=\"1\" y=\"0\" width=\"1\" height=\"1\"/>\n"
                      "    <rect x=\"0\" y=\"1\" width=\"2\" height=\"1\"/>\n")},
-    {"lightRowAddsNothingAndRowsGoTopDown", {{false, false, false}, {true, false, true}, {false, true, true}}, 1,
+    {"lightRowAddsNothingAndRowsGoTopDown", test::grid({"...", "#.#", ".##"}), 1,
      document("5 5", "    <rect x=\"1\" y=\"2\" width=\"1\" height=\"1\"/>\n"
                      "    <rect x=\"3\" y=\"2\" width=\"1\" height=\"1\"/>\n"
                      "    <rect x=\"2\" y=\"3\" width=\"2\" height=\"1\"/>\n")},
-    {"numbersPastNine", {std::vector<bool>(12, true)}, 10,
-     document("32 21", "    <rect x=\"10\" y=\"10\" width=\"12\" height=\"1\"/>\n")},
+    {"numbersPastNine", test::grid({"############", "", "", "", "", "", "", "", "", "", "", ""}), 10,
+     document("32 32", "    <rect x=\"10\" y=\"10\" width=\"12\" height=\"1\"/>\n")},
 };
 
 class SvgGolden : public testing::TestWithParam<GoldenCase> {};
@@ -103,7 +104,7 @@ TEST(Svg, rectanglesOfARealSymbolRebuildItsMatrix)
 {
     std::optional<ModuleMatrix> matrix = qrModuleMatrix("https://www.example.lv/ā ģ ķ", Correction::H);
     ASSERT_TRUE(matrix.has_value());
-    const int n = static_cast<int>(matrix->size());
+    const int n = matrix->size();
     const int q = 4;
     const std::string svg = makeSVG(*matrix);
 
@@ -113,7 +114,7 @@ TEST(Svg, rectanglesOfARealSymbolRebuildItsMatrix)
               std::string_view::npos);
     EXPECT_EQ(svg.find('\r'), std::string::npos);
 
-    ModuleMatrix painted(matrix->size(), std::vector<bool>(matrix->size(), false));
+    ModuleMatrix painted(n);
     int rects = 0;
     for (std::string_view line : lines) {
         if (line.substr(0, 10) != "    <rect ") {
@@ -125,13 +126,11 @@ TEST(Svg, rectanglesOfARealSymbolRebuildItsMatrix)
         ASSERT_EQ(attribute(line, "height"), 1) << line;
         ASSERT_TRUE(x >= 0 && y >= 0 && width >= 1 && x + width <= n && y < n) << line;
         // Each run is maximal: light (or the edge) on both sides.
-        const std::vector<bool>& row = (*matrix)[static_cast<std::size_t>(y)];
-        EXPECT_TRUE(x == 0 || !row[static_cast<std::size_t>(x - 1)]) << line;
-        EXPECT_TRUE(x + width == n || !row[static_cast<std::size_t>(x + width)]) << line;
-        std::vector<bool>& paintedRow = painted[static_cast<std::size_t>(y)];
+        EXPECT_FALSE(matrix->dark(x - 1, y)) << line;
+        EXPECT_FALSE(matrix->dark(x + width, y)) << line;
         for (int i = x; i < x + width; ++i) {
-            EXPECT_FALSE(paintedRow[static_cast<std::size_t>(i)]) << "overlap at " << i << "," << y;
-            paintedRow[static_cast<std::size_t>(i)] = true;
+            EXPECT_FALSE(painted.dark(i, y)) << "overlap at " << i << "," << y;
+            painted.setDark(i, y);
         }
         ++rects;
     }

@@ -14,7 +14,7 @@ TEST(CodeRectangles, CoversExactlyTheDarkModules)
 {
     for (const char* payload : {"1", "https://example.lv/telpa/12", "WIFI:S:Viesnīca;T:WPA;P:parole;;"}) {
         const ModuleMatrix matrix = *qrModuleMatrix(payload, Correction::H);
-        const int n = static_cast<int>(matrix.size());
+        const int n = matrix.size();
         const std::vector<QRect> rectangles = codeRectangles(matrix);
         // One pixel a module, no antialiasing: a pixel is dark exactly when
         // the path covers its module.
@@ -30,7 +30,7 @@ TEST(CodeRectangles, CoversExactlyTheDarkModules)
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const bool inSymbol = x >= 2 && y >= 3 && x < n + 2 && y < n + 3;
-                const bool expected = inSymbol && matrix[static_cast<std::size_t>(y - 3)][static_cast<std::size_t>(x - 2)];
+                const bool expected = inSymbol && matrix.dark(x - 2, y - 3);
                 dark += expected;
                 ASSERT_EQ(qGray(image.pixel(x, y)) < 128, expected) << payload << " at " << x - 2 << ',' << y - 3;
             }

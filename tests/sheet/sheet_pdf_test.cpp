@@ -474,7 +474,7 @@ TEST(SheetRows, AFaultyCodeIsLeftOutAndTheOthersStay)
     QTemporaryDir dir;
     std::vector<SheetRow> rows = mixedRows(3, false);
     std::vector<std::string> expected = payloadsOf(rows);
-    SheetRow broken{CodeResult{"nav", ModuleMatrix(20, std::vector<bool>(20, true)), Correction::Q}, "", {}};
+    SheetRow broken{CodeResult{"nav", ModuleMatrix(MIN_SYMBOL_SIZE - 1), Correction::Q}, "", {}};
     rows.insert(rows.begin() + 1, std::move(broken));
     const Written written = writeSheet(dir, SheetOptions{}, std::move(rows));
     ASSERT_EQ(written.statuses.size(), 4u);

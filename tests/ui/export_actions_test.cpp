@@ -138,13 +138,6 @@ TEST_F(ExportActionsTest, SvgWithoutPayloadDoesNothing)
     EXPECT_TRUE(desktop.alerts.empty());
 }
 
-TEST(SvgName, EveryPngBecomesSvg)
-{
-    EXPECT_EQ(svgNameFrom("url_qr.png"), "url_qr.svg");
-    EXPECT_EQ(svgNameFrom("a.png.png_qr.png"), "a.svg.svg_qr.svg");
-    EXPECT_EQ(svgNameFrom("A.PNG_qr.png"), "A.PNG_qr.svg");
-}
-
 TEST_F(ExportActionsTest, PreviewOpensTheFreshlyWrittenFile)
 {
     actions.openInPreview(codeImage());

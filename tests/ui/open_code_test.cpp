@@ -296,7 +296,7 @@ TEST_F(OpenCodeTest, ImageWithoutACodeOnlyShowsTheErrorLine)
 struct BadFileCase {
     const char* name;
     std::function<QByteArray()> bytes; // nothing planted when null
-    bool systemMessage;                // else our own message
+    const char* message;               // the alert's text; null: the decoder's own, whatever it is
 };
 
 void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
@@ -312,10 +312,10 @@ TEST_P(BadFileTest, GetsTheAlertAndLeavesTheForm)
 
     ASSERT_EQ(desktop.alerts.size(), 1u);
     EXPECT_EQ(desktop.alerts[0].title, QString::fromUtf8(OPEN_FAILED_TITLE));
-    if (GetParam().systemMessage) {
+    if (GetParam().message == nullptr) {
         EXPECT_FALSE(desktop.alerts[0].message.isEmpty());
     } else {
-        EXPECT_EQ(desktop.alerts[0].message, QString::fromUtf8(TOO_LARGE_MESSAGE));
+        EXPECT_EQ(desktop.alerts[0].message, QString::fromUtf8(GetParam().message));
     }
     EXPECT_FALSE(view.formState().errorText.has_value());
     EXPECT_EQ(view.formState().currentKind, QRKind::geo);
@@ -324,9 +324,10 @@ TEST_P(BadFileTest, GetsTheAlertAndLeavesTheForm)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFileTest,
-    ::testing::Values(BadFileCase{"missing", nullptr, true},
-                      BadFileCase{"text_named_png", [] { return QByteArray("Šis nav attēls."); }, true},
-                      BadFileCase{"bomb", [] { return pngClaiming(50000, 50000); }, false}),
+    // A missing file is told in the command line's words, not the C library's English.
+    ::testing::Values(BadFileCase{"missing", nullptr, "nav tādas mapes vai faila"},
+                      BadFileCase{"text_named_png", [] { return QByteArray("Šis nav attēls."); }, nullptr},
+                      BadFileCase{"bomb", [] { return pngClaiming(50000, 50000); }, TOO_LARGE_MESSAGE}),
     [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OpenCodeTest, PlainTextDropOnAFieldStillInsertsTheText)

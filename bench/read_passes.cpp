@@ -5,7 +5,7 @@
 #include "render_payloads.h"
 
 #include "read/code_reading.h"
-#include "render/module_matrix.h"
+#include "code/module_matrix.h"
 #include "render/qr_image.h"
 
 #include <QGuiApplication>

@@ -3,13 +3,13 @@
 
 #include "render_payloads.h"
 
-#include "generate/make_code.h"
-#include "render/code_png.h"
-#include "render/code_raster.h"
-#include "render/module_matrix.h"
+#include "make_code/make_code.h"
+#include "code/code_png.h"
+#include "code/code_raster.h"
+#include "code/module_matrix.h"
 #include "render/png_bytes.h"
 #include "render/qr_image.h"
-#include "render/svg_writer.h"
+#include "code/svg_writer.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

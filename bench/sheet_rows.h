@@ -2,7 +2,7 @@
 // The rows the sheet benchmarks lay out: what a hotel, an office and a
 // restaurant print (Wi-Fi cards, asset URLs, table texts), each with a caption.
 
-#include "generate/make_code.h"
+#include "make_code/make_code.h"
 #include "sheet/sheet_writer.h"
 
 #include <string>

@@ -8,8 +8,8 @@
 // waiting for the disk (Durability::unsynced).
 
 #include "files/atomic_write.h"
-#include "render/code_png.h"
-#include "render/module_matrix.h"
+#include "code/code_png.h"
+#include "code/module_matrix.h"
 
 #include <chrono>
 #include <cstdio>

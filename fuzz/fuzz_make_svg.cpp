@@ -4,7 +4,7 @@
 #include "offscreen_gui.h"
 #include "render/caption_layout.h"
 #include "render/qr_image.h"
-#include "render/svg_writer.h"
+#include "code/svg_writer.h"
 
 #include <QByteArray>
 #include <QImage>

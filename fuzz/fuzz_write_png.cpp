@@ -1,7 +1,7 @@
 // Any small picture in either layout, rows repeated or not: the PNG writer's
 // file, decoded by an independent decoder (libspng), gives back exactly the
 // pixels it was handed.
-#include "render/png_writer.h"
+#include "code/png_writer.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <spng.h>

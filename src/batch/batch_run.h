@@ -15,7 +15,7 @@
 #include "output_folder.h"
 
 #include "compose/form_state.h"
-#include "generate/make_code.h"
+#include "make_code/make_code.h"
 
 #include <cstddef>
 #include <functional>

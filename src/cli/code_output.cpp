@@ -2,8 +2,8 @@
 
 #include "qt_module_loader.h"
 #include "compose/payload.h"
-#include "render/code_png.h"
-#include "render/svg_writer.h"
+#include "code/code_png.h"
+#include "code/svg_writer.h"
 #include "progress_line.h"
 
 namespace kvikods::cli {

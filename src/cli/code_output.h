@@ -6,8 +6,8 @@
 
 #include "batch/code_format.h"
 #include "compose/form_state.h"
-#include "generate/make_code.h"
-#include "render/png_writer.h"
+#include "make_code/make_code.h"
+#include "code/png_writer.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 // tree as the program, and the checks below refuse any other build.
 
 #include "compose/form_state.h"
-#include "generate/make_code.h"
+#include "make_code/make_code.h"
 #include "read/found_code.h"
 #include "read/read_failure.h"
 

@@ -3,7 +3,7 @@
 // its quiet zone and, when asked for, the caption band under it.
 
 #include "compose/form_state.h"
-#include "make_code.h"
+#include "make_code/make_code.h"
 
 #include <QImage>
 #include <optional>

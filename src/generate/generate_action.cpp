@@ -1,7 +1,7 @@
 #include "generate_action.h"
 
 #include "finished_image.h"
-#include "make_code.h"
+#include "make_code/make_code.h"
 
 namespace kvikods {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Blank canvases for the render layer, all at 1 point = 1 pixel (72 dpi).
 
-#include "png_writer.h"
+#include "code/png_writer.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "png_bytes.h"
 
 #include "image_canvas.h"
-#include "png_writer.h"
+#include "code/png_writer.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,7 +1,7 @@
 #include "qr_image.h"
 
 #include "caption_layout.h"
-#include "code_raster.h"
+#include "code/code_raster.h"
 #include "image_canvas.h"
 
 #include <QPainter>

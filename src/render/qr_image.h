@@ -5,7 +5,7 @@
 
 #include "compose/code_geometry.h"
 #include "compose/kinds.h"
-#include "module_matrix.h"
+#include "code/module_matrix.h"
 
 #include <QImage>
 #include <QString>

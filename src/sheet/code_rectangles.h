@@ -2,7 +2,7 @@
 // The symbol as filled rectangles: dark modules merged into as few as a
 // simple sweep finds.
 
-#include "render/module_matrix.h"
+#include "code/module_matrix.h"
 
 #include <QRect>
 

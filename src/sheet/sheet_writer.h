@@ -9,7 +9,7 @@
 // holds one page), so memory does not grow with the number of rows. Not thread-safe: one thread
 // feeds one writer (any thread, not only the GUI's).
 
-#include "generate/make_code.h"
+#include "make_code/make_code.h"
 #include "label_template.h"
 #include "paper_size.h"
 

@@ -9,7 +9,7 @@
 #include "palette_follower.h"
 #include "plain_button.h"
 #include "prominent_button.h"
-#include "render/svg_writer.h"
+#include "code/svg_writer.h"
 #include "text_convert.h"
 
 #include <QAction>

@@ -2,9 +2,9 @@
 
 #include "compose/suggested_filename.h"
 #include "platform/file_writing.h"
-#include "render/module_matrix.h"
+#include "code/module_matrix.h"
 #include "render/png_bytes.h"
-#include "render/svg_writer.h"
+#include "code/svg_writer.h"
 
 #include <QPointer>
 #include <QUrl>

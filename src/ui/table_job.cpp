@@ -2,8 +2,8 @@
 
 #include "compose/caption.h"
 #include "generate/finished_image.h"
-#include "generate/make_code.h"
-#include "render/svg_writer.h"
+#include "make_code/make_code.h"
+#include "code/svg_writer.h"
 #include "table_batch.h"
 
 #include "files/atomic_write.h"

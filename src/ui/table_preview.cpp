@@ -3,7 +3,7 @@
 #include "compose/caption.h"
 #include "compose/kinds.h"
 #include "compose/payload.h"
-#include "generate/make_code.h"
+#include "make_code/make_code.h"
 
 namespace kvikods {
 

@@ -3,8 +3,8 @@
 
 #include "app/latvian_locale.h"
 #include "generate/generate_action.h"
-#include "render/module_matrix.h"
-#include "render/svg_writer.h"
+#include "code/module_matrix.h"
+#include "code/svg_writer.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "cli/code_output.h"
 #include "compose/payload.h"
 #include "generate/generate_action.h"
-#include "generate/make_code.h"
-#include "render/module_matrix.h"
-#include "render/svg_writer.h"
+#include "make_code/make_code.h"
+#include "code/module_matrix.h"
+#include "code/svg_writer.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,9 +4,9 @@
 #include "compose/caption.h"
 #include "generate/finished_image.h"
 #include "generate/generate_action.h"
-#include "generate/make_code.h"
-#include "render/code_png.h"
-#include "render/module_matrix.h"
+#include "make_code/make_code.h"
+#include "code/code_png.h"
+#include "code/module_matrix.h"
 #include "qr_reader.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 
 #include "compose/typed_text.h"
 #include "files/atomic_write.h"
-#include "generate/make_code.h"
-#include "render/code_png.h"
-#include "render/svg_writer.h"
+#include "make_code/make_code.h"
+#include "code/code_png.h"
+#include "code/svg_writer.h"
 
 #include <ZXing/ReadBarcode.h>
 #include <gtest/gtest.h>

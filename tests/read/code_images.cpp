@@ -1,8 +1,8 @@
 #include "code_images.h"
 
-#include "render/module_matrix.h"
+#include "code/module_matrix.h"
 #include "render/qr_image.h"
-#include "render/svg_writer.h"
+#include "code/svg_writer.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -2,7 +2,7 @@
 // patterned payloads over every version and level, at each version's edges.
 // The same cases run against the build without our mask choice.
 
-#include "render/module_matrix.h"
+#include "code/module_matrix.h"
 
 #include <qrencode.h>
 

@@ -4,9 +4,9 @@
 #include "module_grid.h"
 #include "qr_reader.h"
 
-#include "render/code_png.h"
-#include "render/code_raster.h"
-#include "render/png_writer.h"
+#include "code/code_png.h"
+#include "code/code_raster.h"
+#include "code/png_writer.h"
 #include "render/qr_image.h"
 
 #include <QImage>

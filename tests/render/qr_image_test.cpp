@@ -4,7 +4,7 @@
 #include "module_grid.h"
 #include "qr_reader.h"
 
-#include "render/module_matrix.h"
+#include "code/module_matrix.h"
 #include "render/qr_image.h"
 
 #include <ZXing/ReadBarcode.h>

@@ -2,8 +2,8 @@
 // from its rectangles.
 
 #include "module_grid.h"
-#include "render/module_matrix.h"
-#include "render/svg_writer.h"
+#include "code/module_matrix.h"
+#include "code/svg_writer.h"
 
 #include <gtest/gtest.h>
 

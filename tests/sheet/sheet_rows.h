@@ -1,7 +1,7 @@
 #pragma once
 // Rows for the sheet tests, made the way the batch makes them: form → code.
 
-#include "generate/make_code.h"
+#include "make_code/make_code.h"
 #include "sheet/sheet_writer.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Small module grids for tests, drawn as text: one string a row, '#' dark,
 // anything else light. The grid is as wide as it has rows.
 
-#include "render/module_matrix.h"
+#include "code/module_matrix.h"
 
 #include <initializer_list>
 #include <string_view>

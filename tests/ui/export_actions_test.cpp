@@ -3,9 +3,9 @@
 
 #include "fake_desktop_services.h"
 #include "platform/file_writing.h"
-#include "render/module_matrix.h"
+#include "code/module_matrix.h"
 #include "render/qr_image.h"
-#include "render/svg_writer.h"
+#include "code/svg_writer.h"
 #include "qr_reader.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 #include "test_files.h"
 
 #include "qr_reader.h"
-#include "render/module_matrix.h"
-#include "render/svg_writer.h"
+#include "code/module_matrix.h"
+#include "code/svg_writer.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "widget_driver.h"
 
 #include "qr_reader.h"
-#include "render/module_matrix.h"
+#include "code/module_matrix.h"
 #include "ui/growing_text_edit.h"
 #include "ui/preview_pane.h"
 

@@ -3,7 +3,7 @@
 // the command line run, with the one Latvian message for each failure. No Qt.
 
 #include "compose/form_state.h"
-#include "render/module_matrix.h"
+#include "code/module_matrix.h"
 
 #include <cstddef>
 #include <optional>

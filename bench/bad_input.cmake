@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Hostile input through the real window: time to enter it and generate, and
 # the peak memory of each case in its own process. A plain timing program:
 # Google Benchmark cannot give a fresh process per case.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time and peak memory of hostile input through the real window: the input
 // is entered the way a user would (clipboard paste, typing, clicks) and then
 // "Ģenerēt QR" is pressed. Each case runs in a fresh child process, so one

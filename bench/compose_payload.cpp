@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Payload building over long input: every step is a single pass, so the cost
 // should grow in step with the text.
 #include "compose/caption.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The framework's floor for bench/startup: an empty Qt Widgets window of the
 // same size as ours, with nothing of our own in it.
 #include <QApplication>

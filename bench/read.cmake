@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reading codes: a driver that bench/compare-readers times against
 # ZXingReader and zbarimg, and the window's responsiveness while it reads.
 add_executable(kvikods_read_codes ${CMAKE_CURRENT_LIST_DIR}/read_codes.cpp)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the payload of every code in each image, largest first, one per
 // line, exactly as read: the stand-in for "kvikods-cli read" in timings.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of one read in-process, by the kind of image handed in: a clean
 // export, small modules, a mirrored code, grey on grey, and a picture with no
 // code at all, which goes through every pass before it gives up.

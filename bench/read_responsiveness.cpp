@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How responsive the window stays while it reads a code from a 12-megapixel
 // photo-like image: the window is shown (offscreen), a timer asks it to
 // repaint every 5 ms, and the largest gap between two repaints from the start

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Render layer: speed of the raster, picture, PNG and SVG steps, and the small
 # PNG writer that bench/compare-peers times against the qrencode tool.
 # libspng is measured beside our writer, as the first candidate it replaced.

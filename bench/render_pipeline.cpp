@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the render layer: encoding and rastering, the finished picture with
 // quiet zone and caption, PNG bytes and the SVG text.
 

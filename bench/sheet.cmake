@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Printable sheets: 1,000 mixed rows to a PDF (time, bytes per code), and the
 # peak memory of 100,000 rows (bench_sheet_memory, run by hand).
 add_executable(bench_sheet ${CMAKE_CURRENT_LIST_DIR}/sheet_pdf.cpp)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Peak memory of one long sheet: N mixed rows (100,000 unless given) from
 // forms to a PDF, written to a file (/dev/null unless given). Prints the
 // time, the pages, the bytes and the peak resident set size.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed and size of printable sheets: 1,000 mixed rows (Wi-Fi, URL and text,
 // each captioned) from forms to a PDF, on the grid and on Avery L7160-like
 // labels, with the bytes of PDF each code costs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rows the sheet benchmarks lay out: what a hotel, an office and a
 // restaurant print (Wi-Fi cards, asset URLs, table texts), each with a caption.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Desktop services for the window benchmarks: they answer nothing and record
 // nothing, so only the window's own work is measured.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kvikods_write_png [--report-ms] [--no-sync] PAYLOAD_FILE OUT_PNG
 // Encodes the file's bytes at level L and writes the PNG of the bare code
 // with its quiet zone: the same work as the qrencode tool it is timed

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What every target of ours is built with, said once.
 
 # A library of ours: its headers are included from src/ as "layer/name.h",

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by CPack on the staged tree, just before the .deb is made: Debian wants
 # man pages and changelogs compressed with gzip -9n (no name, no time stamp, so
 # the package is reproducible) and no compiler notes left in the binaries.

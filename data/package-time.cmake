@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Read by cpack before it packs: every file in the .deb gets one time stamp,
 # SOURCE_DATE_EPOCH, so that two builds of one commit give the same package.
 # When the caller sets none, it is the time of the last commit; in a source

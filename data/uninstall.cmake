@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DMANIFEST=install_manifest.txt -DPLACE_FILE=install_place.cmake -P uninstall.cmake
 # Removes every file and link the manifest lists, then each folder this leaves
 # empty, climbing no higher than the prefix the install went to (which stays).

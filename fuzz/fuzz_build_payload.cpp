@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes in any field, any selection: the builder and the caption and
 // file-name rules must return, and what they return must keep its promises.
 #include "compose/caption.h"

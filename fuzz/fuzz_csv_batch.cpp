@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a batch's CSV: the reader and the column and row checks must
 // return, keep every field well-formed UTF-8 and within the row bound, count
 // lines forwards, give a message with every refusal, and make every accepted

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any module grid (empty, up to 200 wide, oversized quiet zones) must give a
 // well-formed SVG with exactly one rectangle per run of dark modules, and any
 // caption at any size must give a band under the image, never a crash.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a scanned payload, and the code of any form made from them:
 // the parser must return, keep every field outside the kind it fills, and
 // either open the payload as its exact text or give a form whose code means

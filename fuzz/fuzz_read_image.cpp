@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes handed over as an image (a drop, the clipboard, a file) must end
 // in codes or a failure, never a crash or a huge allocation; every code found
 // carries a level and a version in range. Built with KVIKODS_FUZZ_SVG_TEXT

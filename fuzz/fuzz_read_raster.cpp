@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes taken as a PNG or JPEG by the command line's own decoders must
 // end in a grey image within the pixel cap or a failure with no words of the
 // library's own, never a crash, a hang or a huge allocation; the codes found

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any small picture in either layout, rows repeated or not: the PNG writer's
 // file, decoded by an independent decoder (libspng), gives back exactly the
 // pixels it was handed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A QGuiApplication on the offscreen platform for fuzzers that need fonts or
 // Qt's image plugins; no display is needed. Call from LLVMFuzzerInitialize.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The content of the About window: the application's icon, name and version,
 // the developer credit, the rights notice and a close button that also answers

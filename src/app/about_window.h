@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one About window of the application. `show` brings a visible About
 // window to the front; otherwise it builds a new one, centred on the screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Runs work that the window's first frame does not show (its icon for the
 // task bar, say) once that frame is out, instead of before it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Installs the Latvian main menu on the main window once launching has
 // finished, carries out its commands, and installs it again, in place of the

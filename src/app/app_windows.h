@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Slēpt" and "Rādīt visus" for a desktop without application hiding: the
 // application's windows are minimised, and the minimised ones come back.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two questions the program answers without a window: --help and
 // --version. They are read before QApplication exists, since its start-up

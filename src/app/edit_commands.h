@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The edit menu's commands, carried out on a text field: QLineEdit, QTextEdit
 // or QPlainTextEdit. Any other widget, or none, ignores them, as do read-only

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The application: settings kept for this run only, Latvian texts for Qt's
 // own dialogs and menus, the names and icon, the one main window (the main

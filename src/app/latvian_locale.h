@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Latvian for the whole program, whatever the system's locale: the default
 // locale (dates, numbers and file-type names in Qt's dialogs) and the

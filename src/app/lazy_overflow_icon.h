@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every menu bar makes a hidden overflow button and asks the style for its
 // icon at once; Fusion's is a PNG, and reading one scans every image-format

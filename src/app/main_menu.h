@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Latvian main menu: the application menu, titled with the product's name,
 // and the edit menu "Rediģēt", whose top-level item is hidden so that only its

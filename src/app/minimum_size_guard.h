@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keeps a window at or above its minimum size when the window system resizes
 // it smaller anyway, as happens with no window manager or one that ignores

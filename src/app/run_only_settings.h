@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Nothing the program or Qt's dialogs remember is kept between runs. Qt's
 // file dialog writes the folders last visited into QSettings' user scope

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Text fields keep the keys they have everywhere on Linux, and their context
 // menus name the keys of our Edit menu, in the whole application for as long

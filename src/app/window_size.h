@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's size in device-independent pixels: the main view's fixed
 // frame, the content size the window opens with, and the smallest content the

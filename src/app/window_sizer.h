@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An invisible child of the widget that forms a window's content area. On the
 // next turn of the event loop after it is made it sizes that window once: the

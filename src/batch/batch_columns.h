@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a batch CSV's header means, and each row read as a form: the columns
 // are "kind", "file" and the option names of the one-code commands.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The kinds as the command line names them: one name per content kind, and
 // one per phone mode for the phone kind, so "tel" and "sms" stand side by side.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Rows of a CSV file (RFC 4180) read one at a time through libcsv: quoted
 // fields with delimiters, doubled quotes and line breaks inside, CR LF or LF

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An open CSV that can be read from the start twice: once to check every
 // row, once to make the files. A pipe is first copied to an unnamed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Names of the files a batch writes: taken from the row or from the app's
 // suggested-name rule, made safe as one name inside the output folder, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The form's fields as the command line reads them. The one-code commands take
 // each field of the shared table as "--name VALUE", and a batch takes them as

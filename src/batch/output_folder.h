@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The folder that receives a batch's codes. Every file is written by the
 // app's atomic writer in the folder itself, so a reader — or a kill at any

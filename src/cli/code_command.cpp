@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one-code subcommands: wifi, url, text, tel, sms, contact and geo.
 
 #include "batch/code_format.h"

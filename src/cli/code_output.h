@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one place the command line turns a form into file bytes: the app's own
 // path from form to payload to code to PNG or SVG. A code without a caption

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One subcommand of kvikods-cli: it adds its options to its own CLI11 app
 // and, once the command line is parsed, runs. A new subcommand is one more

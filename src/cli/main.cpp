@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kvikods-cli: the app's codes from the command line, one at a time or a
 // whole CSV at once, and the codes in images read back.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes kvikods-cli's bash completion from its template and the field table,
 // so that the completion offers exactly the options the program takes. Run by
 // the build: make_completion TEMPLATE OUTPUT.

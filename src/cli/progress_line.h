@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The batch's progress line on standard error — rows done of all, rate and
 // time left — redrawn in place at most ten times a second, and the summary.

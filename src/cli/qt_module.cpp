@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt half of the command line: captions need fonts and a painter, and so
 // does SVG, all of which need a QGuiApplication; other images need only Qt's
 // image formats. Only a run that asks for a caption, or reads an image that

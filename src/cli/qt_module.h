@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The boundary between the command line and its Qt module, which draws
 // captions and reads images: one function table, looked up by one C symbol. The module is built from the same

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Finds and opens the Qt module by an absolute path derived from this
 // program's own file, never through a search path that the environment steers.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Qt module's half of `kvikods-cli sheet`: label products and the PDF,
 // behind the module's function table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `read`: the codes in image files, as their exact payloads or, with --json,
 // as the form each one opens in.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `kvikods-cli sheet FILE.csv -o FILE.pdf`: a batch's rows as printable pages.
 //
 // The rows are read and checked as `batch` reads them; each code is made here,

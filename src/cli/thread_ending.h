@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Waits for the process's other threads to be gone from the kernel, not only
 // finished as far as a library's own wait is concerned.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The bare code as a PNG file, without Qt: a 1-bit picture with exactly the
 // pixels of the window's image (12 px per module, 4 modules of quiet zone).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The code's picture as rows of 1-bit pixels, drawn straight from the module
 // matrix: the one raster behind the window's image and the PNG files.

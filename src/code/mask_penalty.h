@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The choice of a QR symbol's data mask, made on bit rows instead of one
 // module at a time. Pure C++: no Qt, no encoder.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A PNG encoder for the two layouts our pictures need: 1-bit black and white
 // for a bare code, 8-bit grey for a code with its caption. No Qt.

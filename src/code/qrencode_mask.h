@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // libqrencode can build a symbol with a mask the caller names, but only
 // through QRcode_encodeMask, which Debian's libqrencode 4.1 exports without

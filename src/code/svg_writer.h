@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The code as an SVG document: one user unit per module, a white background
 // and one rectangle per horizontal run of dark modules.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Letter case in ASCII only, whatever the C library's locale: the names these
 // compare (options, columns, payload keys, file endings) are ASCII by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The caption drawn under the code, from the form. Its grapheme rules need
 // ICU, so these live in their own small library (kvikods_caption) that only

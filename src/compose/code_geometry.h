@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The size of a code's picture, in one place for every writer of it: the
 // window's image, the PNG and SVG files and the command line.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Internal: contact cards read back into the contact form, for the payload
 // parser. Each gives the form only when it holds everything the card says.

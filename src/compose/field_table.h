@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one list of the form's fields. Each entry says what the command line
 // calls the field (its option, its batch column and its JSON name), which

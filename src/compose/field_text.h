@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Internal: the tests a value read from a scanned code must pass before a
 // form field may hold it, and the small text tools the readers share.

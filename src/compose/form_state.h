@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Everything the main window knows: selections, typed text, caption options
 // and the text results of the last generate press. The current image belongs

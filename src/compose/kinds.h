@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The four enumerations of the form: content kind, error-correction level,
 // Wi-Fi security and phone mode. Each case has a text raw value (its Latvian

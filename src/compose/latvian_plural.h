@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Latvian number agreement: which of a counted word's three forms goes with a
 // number, as "1 fails", "2 faili", "10 failu", "11 failu", "21 fails".

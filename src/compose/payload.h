@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Turns the form into the text a QR code carries, or into the one validation
 // message for the kind when something it needs is missing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Turns the text a scanned QR code carries back into the form that makes it:
 // the inverse of buildPayload. A form takes a code only when it holds all of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The three character classes used for trimming and encoding, over UTF-8 text.
 // Malformed UTF-8 never crashes: an invalid byte is treated as a character of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the form's fields do to typed text, for callers that take text
 // without a field (the command line): the same rules as the window's.

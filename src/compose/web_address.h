@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The web address as the code carries it: a scheme goes in front of a bare
 // address, so that a phone opens it as a page.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing a whole file so that it lands complete or not at all. POSIX only,
 // no Qt: the window's save and the command line share it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whole transfers on a file descriptor: read(2) and write(2) may take part of
 // the bytes or be interrupted by a signal, and every caller must go on where

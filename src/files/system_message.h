@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The system's reason for a failed file operation, in Latvian, for the window
 // and the command line alike. No Qt.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The reasons, in Latvian, for which the file writer leaves what stands at a
 // name alone. Both the window and the command line show them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The picture of a made code, as the window shows and exports it: the code in
 // its quiet zone and, when asked for, the caption band under it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a press of "Ģenerēt QR" does: payload, code image, quiet zone and the
 // optional caption, ending in one of three outcomes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Form to payload to code, the part of "Ģenerēt QR" that both the window and
 // the command line run, with the one Latvian message for each failure. No Qt.

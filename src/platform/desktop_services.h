@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The desktop services the program uses: the save and open dialogs, the
 // alert, the clipboard, printing, opening a file and starting a drag. The app

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window that every dialog of ours belongs to: the save and open dialogs,
 // the alert and the print dialog.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The file list of a Qt file dialog, as a Latvian user should read it. Qt
 // writes sizes and dates in the system's locale, which on a fresh machine is

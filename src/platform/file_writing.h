@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing files: the user's chosen file atomically, and the fixed-name
 // temporary files inside a private per-user folder.

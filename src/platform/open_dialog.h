@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How the open dialogs are set up: an image with a code, a table of codes,
 // and the folder a table's codes go to.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // QR codes found in a QImage or an image file: the image is turned grey on
 // white and read as grey_code_reading.h says. Safe to call from any thread.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // QR codes found in a grey image, through zxing-cpp. QR only, and tried hard:
 // rotated, mirrored, inverted (light on dark), faint (grey on grey), small or

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An image as 8-bit grey, as the code reader takes it: what the picture looks
 // like printed on white paper. Qt-free.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // PNG and JPEG decoded straight to grey on white, without Qt: the command
 // line's fast path. Any PNG (palette, 1 to 16 bits, alpha, interlaced) and any

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The whole content of an image file or stream, read under a size cap. A named
 // path is opened only when it is a regular file, so a FIFO or a device never

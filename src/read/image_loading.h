@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Images from files or bytes, for reading codes: PNG, JPEG, BMP, GIF and,
 // through Qt's plugins, WebP and SVG. A header that claims more than

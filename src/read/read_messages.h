@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a user is told when an image gives no code: the window's alert and
 // error line, and the command line's messages, use these same words.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An SVG document checked before anything draws it: plain or gzipped, under a
 // size cap, with nothing that reaches outside the document (no <image>, no

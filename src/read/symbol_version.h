@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The version of a QR symbol from what a decoder reports: its error-correction
 // level and the number of data codewords it carried. For each level that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // PNG encoding of an image, pixel for pixel, marked 72 dpi (1 pt = 1 px).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The picture the user sees and exports: the code raster, its white quiet zone
 // and an optional caption band. Every operation returns a new image and never

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One card as data: the symbol with its quiet zone, and the caption under
 // it, measured in millimetres for the page it will be drawn on.

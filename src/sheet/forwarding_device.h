@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The PDF engine's view of the caller's device: it forwards every write,
 // and remembers a write that fell short, which the engine itself ignores.

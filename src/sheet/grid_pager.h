@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The grid of cards on plain paper, as data: cards of one width touch in
 // rows inside the page margins, and each page's block of rows is centred.

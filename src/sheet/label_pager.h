@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Label stock: each card takes the next label of the product's sheet, in
 // reading order, and a full sheet starts the next page.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Label products from gLabels' template database (Debian's glabels-data),
 // read when it is installed. Only rectangular labels are offered.

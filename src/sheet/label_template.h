@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A sheet of labels as data, in gLabels' own terms: one rectangular label
 // repeated by one or more grid layouts on a known paper.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Codes on printable pages: a vector PDF, written page by page to a device
 // the caller owns, from rows fed one at a time in their final order.

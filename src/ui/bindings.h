@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One-way flow between widgets and the form state: a control writes its field
 // and reports the change; the owner then redraws every widget from the state

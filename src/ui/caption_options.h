@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The caption rows of the form column: the switch, and while it is on, the
 // caption text and the font size.

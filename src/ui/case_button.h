@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A SegButton that picks one case of an enumeration field of the form state:
 // titled with the case's raw value, its icon in a named colour.

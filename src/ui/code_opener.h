@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Opening a code from an image: the open dialog, the clipboard or a drop.
 // The image is read off the main thread; only the newest read reports, and

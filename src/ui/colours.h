@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The named colours of the window. Each has a light and a dark shade, chosen
 // from the palette's window colour, so both light and dark palettes read well.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's content: the form column on the left, the preview pane on
 // the right. It owns the form state and the current image. Controls write the

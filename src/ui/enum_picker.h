@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A segmented picker over the cases of one of the form's enumerations: one
 // segment per case in declared order, titled with its raw value, and bound to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the export and sharing controls do with the current image and the last
 // payload. Everything that reaches the desktop goes through DesktopServices.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The widgets of the form's fields, bound through the shared field table:
 // each widget writes the FormState member its table entry names, and is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whether a choice control draws its focus ring: only while its focus came
 // from the keyboard. The focus a window gives its first control, or a click,

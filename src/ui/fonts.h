@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The text styles of the window, sized relative to the application font so
 // they follow the user's font size: title 2 is 1.35x, headline 1x semibold,

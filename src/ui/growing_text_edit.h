@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A plain-text field that grows with its content between a minimum and a
 // maximum number of lines and scrolls beyond the maximum. Tab moves the focus

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The shared look of labelled controls: each shows both its title and its
 // icon, and the icon is drawn in one colour, the primary text colour unless a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A label made of a symbol icon and a title, the icon as tall as a line of the
 // title's font. The icon is decoration: it is painted, not a child widget, so

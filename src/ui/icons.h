@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Icons by symbol name ("qrcode", "wifi", ...), taken from the freedesktop
 // icon theme with Breeze behind it, and optionally drawn in one colour.

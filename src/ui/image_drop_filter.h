@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Makes a whole window a drop target for images: a drop of an image file or
 // image data anywhere on it, text fields included, is handed to `dropped`.

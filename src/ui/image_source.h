@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where an image to read a code from comes from: a local file, encoded image
 // bytes, or an image that Qt already decoded (from a drop or the clipboard).

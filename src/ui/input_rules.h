@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rules that rewrite a field while it is edited. Each says where the
 // cursor goes, so it stays beside the character the user just typed.

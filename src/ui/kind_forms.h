@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The six per-kind forms. Each form is a list of rows of the form column;
 // only the rows of the current kind are shown, and hidden rows keep their text.

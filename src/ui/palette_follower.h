@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Colours here are derived from the palette (accent, light or dark shades).
 // This keeps a widget's derived colours in step when the palette changes.

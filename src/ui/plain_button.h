@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A button drawn as its label alone: no bezel, border or pressed look.
 // Icon and title take the colour of the icon set on it by IconDefaults; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The right-hand pane: a heading and a 300 x 300 box showing the current image
 // scaled to fit without smoothing, or a placeholder while there is none.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's main button: filled with the accent colour, its label in the
 // accent's text colour, with tall padding above and below the label.

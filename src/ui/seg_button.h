@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One segment of a row of choices: a coloured icon and a title in a rounded,
 // outlined box, tinted in the accent colour while selected. The whole box is

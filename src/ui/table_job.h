@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Making a CSV table's codes for the window: PNG or SVG files in a folder,
 // or a PDF of printable pages. It runs off the GUI thread, counts the rows

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The options of the window "Kodi no tabulas": the level and caption for
 // rows that do not set them, where the codes go, and how sheets are laid

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the window's table shows for each row of a CSV table, before any
 // code is made: its kind, its content, its file and whether it can be made.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A CSV table read as the codes the window "Kodi no tabulas" shows and
 // makes: each row's form with the batch's columns and rules, or why it

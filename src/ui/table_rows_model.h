@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rows of the window's table as a Qt model: "Rinda", "Veids", "Saturs",
 // "Fails" and "Stāvoklis". Rows in error are drawn in the error colour.

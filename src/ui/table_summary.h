@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Latvian texts that count rows: the window's count of rows in error and
 // the summary at the end of a run, each number agreeing with its words.

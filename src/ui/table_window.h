@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window "Kodi no tabulas": a CSV table's rows with the status of each,
 // the options, and "Izveidot", which makes every good row's code as files in

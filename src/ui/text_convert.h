@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The form state holds UTF-8 std::string; widgets hold QString. Conversions
 // happen here and nowhere else.

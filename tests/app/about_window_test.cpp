@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/about_view.h"
 #include "app/about_window.h"
 #include "test_windows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for a file manager on a virtual X display: writes the code of
 // PAYLOAD as a PNG file in FOLDER, shows a small blank window at the top-left
 // corner of the screen, and starts a drag of that file's URL when the mouse is

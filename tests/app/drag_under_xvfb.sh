@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Drags a PNG file of a Wi-Fi code onto the real program's window on a
 # virtual X display, through X's own drag and drop: a small Qt program stands
 # in for the file manager, and xdotool moves the mouse as a user would. The

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # --help and --version answer and exit 0 where there is no display at all,
 # as on a server or over ssh; without them the same program cannot start
 # there, which shows that the answers come before any display is sought.

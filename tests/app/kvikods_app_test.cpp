@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/kvikods_app.h"
 #include "app/window_size.h"
 #include "test_windows.h"

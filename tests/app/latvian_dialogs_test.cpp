@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialogs and menus that Qt draws for us, opened as a user would meet
 // them, under the C locale: every text they show must be Latvian.
 

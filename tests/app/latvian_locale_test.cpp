@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's Latvian locale changes what the user reads, never what a
 // code or a file holds: payloads and SVG numbers are written locale-free.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole run of the program, with the save and the open dialog opened and
 // closed, leaves no settings behind: not in the user's configuration, not in
 // the session's runtime folder, not in the temporary folder.

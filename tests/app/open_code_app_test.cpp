@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening a code through the real program's keys, menu and file dialog.
 
 #include "app/kvikods_app.h"

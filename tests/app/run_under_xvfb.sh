@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program on a virtual X display and checks its main window:
 # the content frame is 1150 x 600 below the menu bar, centred on the screen,
 # the window cannot be made smaller, the titles the window manager shows are

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Drops a CSV table onto the real program's main window on a virtual X
 # display: the window "Kodi no tabulas" must open with it. There "Lapas
 # drukai" and "Izveidot" are chosen from the keyboard, the save dialog is

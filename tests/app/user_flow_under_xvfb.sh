@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Drives the real program on a virtual X display as a user would: pastes a
 # network name, presses "Ģenerēt QR", then "Kopēt payload", and reads the X
 # clipboard from another process. The screenshot of the generated code must

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every text a user can read in a window: titles, labels, button and action
 // texts with their shortcuts, tooltips, tab texts, combo items, header

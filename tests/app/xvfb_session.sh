@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the scripts that drive the real program on a virtual X display.
 # Source it, then call start_program BINARY: it sets `pid` and `window`, and
 # the program is killed when the script exits; it returns once the window has

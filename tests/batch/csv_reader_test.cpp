@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The CSV edge cases, read by the batch's reader straight from a pipe, and
 // what the batch makes of a header and a row.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's side of the front-end table, one form per process:
 //   app_png CASE OUT.png
 // writes the PNG the app saves for that form. A fresh process for every form,

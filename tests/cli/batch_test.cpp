@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kvikods-cli batch as a user runs it: exit codes and messages, file names,
 // existing files, a kill midway, a read-only folder, the progress line, and
 // every file of a sample batch read back by an independent reader.

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command line loads ICU only through its Qt module: the program itself
 # must not need it, and the module (where captions are drawn) must.
 # usage: check_no_icu.sh PROGRAM QT_MODULE

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one-code commands' exit codes and messages, and standard input and output.
 
 #include "cli/latvian_cli.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The installed bash completion is written from the field table at build
 // time: run in bash, it must offer each kind's options and each choice's cases.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The batch's counted phrases agree with their number, as Latvian needs:
 // the participle too, and the zero form for numbers ending in 0 or 11..19.
 

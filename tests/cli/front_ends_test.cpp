@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One table of forms through both front ends: the window's generate action
 // and PNG/SVG export, and the kvikods-cli program given the same fields as
 // options. Payload bytes, PNG pixels and SVG bytes must be the same.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `kvikods-cli read`: codes made by the program itself come back exactly, as
 // payloads or as the form each opens in; files without a code are reported.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kvikods-cli sheet as a user runs it: a CSV to a PDF whose codes read back
 // in row order, label stock from a template database, standard output, the
 // rows and options in error, and a kill midway.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Its own process, with no Qt, so that the only threads are the test's own.
 
 #include "cli/thread_ending.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads payloads as ZXing's result parsers do, for the payload parser's
 // differential test. Input: a file of payloads, one a line, as hex of their
 // UTF-8 bytes. Output: one line for each, the parsed result's type and then

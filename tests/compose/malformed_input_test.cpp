@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typed text reaches the core as bytes; none of them may crash it, and an
 // ill-formed sequence must come through as the bytes it is.
 #include "compose/caption.h"

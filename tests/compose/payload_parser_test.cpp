@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "parser_table.h"
 #include "same_kind_fields.h"
 #include "compose/payload.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The payload parser reads as ZXing's result parsers do: whatever form it
 // opens a payload in, ZXing's Java parsers (Debian's 3.4.1) see the same kind
 // with the same fields. A payload it opens as Teksts it declines to hold, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file writer in pieces: nothing is at the name until the end, a stream
 // dropped or killed part way leaves the folder as it was, and what stands at
 // the name is treated as the whole-file writer treats it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared file writer: a file lands whole or not at all, an existing one is
 // replaced or refused as asked, and nothing is ever left beside it.
 #include "files/atomic_write.h"

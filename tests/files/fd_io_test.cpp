@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole writes and reads go on after a signal breaks into them.
 #include "files/fd_io.h"
 

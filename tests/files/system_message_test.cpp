@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The system's reasons in Latvian words, never the C library's English.
 #include "files/system_message.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the name given to the file writer leads to: a device, a FIFO or
 // standard output is written into and never replaced, a symlink is written
 // through, and a read-only file is refused, root or not.

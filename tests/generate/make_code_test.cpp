@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt-free half of "Ģenerēt QR": the same messages, payloads and pixels as
 // the window's generate action, since both front ends stand on it.
 

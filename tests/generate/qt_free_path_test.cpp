@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line's path with no Qt in the program at all: form, code, PNG
 // and file. This program links no Qt, so it also proves that the path needs none.
 

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Puts each fault the install checks exist for back into a copy of the real
 # package (or, for hardening, into a small program built without one flag) and
 # shows that the right check fails with the right finding.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that every ELF file under ROOT/usr was built with Debian's hardening:
 # PIE, stack protector, full RELRO (read-only relocations and immediate
 # binding), and our own code marked for control-flow protection.

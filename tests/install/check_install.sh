@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs into a scratch prefix and uninstalls again, builds the .deb, and
 # checks the package the way Debian would: its files, compression and
 # dependencies, lintian, the unpacked tree (AppStream, desktop entry, icons,

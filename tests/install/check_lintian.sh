@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs Debian's package checker over a .deb with every tag shown, and fails on
 # any error or warning. Info and pedantic tags are printed, not failed on.
 #

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks an installed tree (ROOT/usr/...) the way desktops and Debian read it:
 # AppStream's own check of the whole tree, every desktop entry, one id naming
 # the desktop entry, the metainfo file and the metainfo's <id>, the same

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Built exactly as the command line's Qt module is (a module, hidden
 // visibility, the project's flags) and never loaded. Fortification checks a
 // call only where the compiler knows the buffer's size; these calls are of

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a new user does on a new Debian 12 machine, for a throwaway root only
 # (it installs and removes packages and adds a user): run it through
 # ../shared/tools/fresh-debian "tests/install/fresh_root.sh MODE".

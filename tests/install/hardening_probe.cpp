@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Built with the project's own flags and never run. The app may make no libc
 // call that fortification can check (C++ copies rarely know their target's
 // size), and then its binary cannot show whether the flags fortify anything.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/qt_desktop_services.h"
 
 #include "render/qr_image.h"

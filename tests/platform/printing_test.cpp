@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing to a PDF file, read back with poppler: the image keeps its size in
 // points when it fits the page, and is scaled down whole when it does not.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves that go wrong part way. Whatever happens, the file at the chosen name
 // keeps what it held before and nothing half-written is left beside it.
 #include "platform/file_writing.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a large file the way the app does, so that a test can kill it part
 // way: slow_writer <path> <mebibytes>. Exits 0 when the save succeeded.
 #include "platform/file_writing.h"

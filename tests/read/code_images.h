@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Images of codes for the reading tests, made with the program's own render
 // code, and a few files that are not what they claim to be.

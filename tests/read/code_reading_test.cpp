@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our own codes come back byte for byte, with their level and version, from
 // every layout a user may hand us; of several codes the largest comes first.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Image files are opened only when they are regular files, by their exact
 // bytes, and read under caps: a FIFO or a device never blocks a read, a name
 // that is not UTF-8 opens, and large but legal images read.

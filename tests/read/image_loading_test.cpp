@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files that give no code say why: not there, not an image, damaged, too
 // large to allocate, or an image without a code.
 

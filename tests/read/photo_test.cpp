@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A photo of a printed code: seen at an angle, out of focus, unevenly lit and
 // grainy, saved as a JPEG. ImageMagick makes it from our own code at run time.
 

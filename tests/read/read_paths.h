@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two ways an image file is read: the window's, through Qt's image
 // readers, and the command line's, which decodes PNG and JPEG to grey itself

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SVG is checked before it is drawn: nothing outside the document is pulled
 // in, references cannot loop or multiply without end, compressed SVG is
 // unpacked under a cap, and what remains is drawn at a bounded size.

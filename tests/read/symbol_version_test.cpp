@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every version at every level is told exactly from what the reader reports:
 // a symbol that libqrencode makes at each of the 160, read back through
 // zxing-cpp, names its own version.

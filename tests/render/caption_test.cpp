@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The caption band: its height from the font's own metrics, the image kept
 // above it, the text centred in it and cut evenly when too wide.
 

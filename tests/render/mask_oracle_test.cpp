@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our symbols against libqrencode's own: module for module, for random and
 // patterned payloads over every version and level, at each version's edges.
 // The same cases run against the build without our mask choice.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PNG bytes: decoded back they give the very same pixels, the file says
 // 72 dpi, and black-and-white or grey pictures go out in the compact layouts.
 

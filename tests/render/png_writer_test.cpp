@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt-free PNG writer and the bare-code PNG: decoded by Qt's own reader
 // they give exactly the pixels they were handed, at 72 dpi.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The code raster: what an independent reader gets back from it, the exact
 // level it carries, how much fits, and that it matches the module matrix.
 

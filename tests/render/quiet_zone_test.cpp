@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The white margin: size, the input centred pixel for pixel, white all round.
 
 #include "render/qr_image.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SVG text: exact documents for small grids, and a real symbol read back
 // from its rectangles.
 

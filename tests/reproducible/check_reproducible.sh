@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the .deb twice, from two copies of the sources in two different
 # folders, with tests and benchmarks off, and wants the two packages byte for
 # byte the same. SOURCE_DATE_EPOCH is left unset, so the package build takes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cards as data: how a caption is fitted to its card or label, and how a
 // code shrinks to fit a label.
 

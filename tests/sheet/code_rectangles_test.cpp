@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The symbol's rectangles cover exactly its dark modules, in fewer pieces.
 
 #include "sheet/code_rectangles.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The grid as data: columns, centring, page breaks, never a split card.
 
 #include "sheet/card_plan.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // gLabels' template database: units, papers, equivalents, what is left out,
 // and files that are not what they claim to be.
 

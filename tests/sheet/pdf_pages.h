@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Looking at a finished PDF as a printer and a reader would: its pages at
 // 300 dpi through poppler, every code found on them, its text and fonts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The PDF as it comes out of the printer: every code read back in row order
 // at its exact size, captions that copy as typed, fonts embedded, labels on
 // their labels, and pages handed to the device as they are finished.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Small module grids for tests, drawn as text: one string a row, '#' dark,
 // anything else light. The grid is as wide as it has rows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // For the parser's tests and fuzzer: two forms compared by what the code of
 // the shown kind is made from.

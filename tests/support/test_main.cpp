@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of every test program that needs Qt: fonts, images and widgets
 // need an application object for the whole run.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology is told about the main view: which segment of
 // each choice is selected, that the code is a picture, and no nameless
 // decorative images.

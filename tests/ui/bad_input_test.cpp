@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile input through the real window: huge pastes, characters that are
 // easy to mishandle (combining marks, ZWJ emoji, direction marks, NUL) and
 // captions far taller or wider than the code. Each case must end in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Code images for the window's opening tests, made with the app's own render code.
 

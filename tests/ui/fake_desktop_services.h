@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Records what the program asked of the desktop, and answers the save dialog
 // with a path chosen by the test (or a cancel).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard focus must be plain to see on every choice control, chosen or not:
 // after picking with the keys, the user has to know where the focus is. A
 // focus that did not come from the keyboard draws no ring, or the window's

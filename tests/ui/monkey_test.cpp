@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Twenty thousand random user actions on the real window, from a fixed seed:
 // clicks on whatever buttons are on screen, keys and pastes into whatever
 // fields are on screen, generate presses, saving and dragging. After every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening a code from an image: a drop, a paste and the open dialog each fill
 // the form of the code's kind, choose its level and generate it; an image
 // without a code only shows the error line, and a bad file gets the alert.

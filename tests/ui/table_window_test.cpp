@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvikods komanda
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window "Kodi no tabulas" offscreen: a CSV's rows and their statuses,
 // files and a PDF made from them, the progress, a cancel, and the summary.
 

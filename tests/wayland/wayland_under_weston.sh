@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kvikods komanda
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program as a native Wayland client: Weston's X11 backend runs inside
 # Xvfb, which gives it a seat, so pointer, keys and the clipboard work; the
 # program gets no X display at all. Its window must map; "Kopēt payload" and

@@ -23,7 +23,9 @@ IconLabel::IconLabel(const QString& symbol, const QString& title, const QFont& f
     text_->setFont(font);
     text_->setTextFormat(Qt::PlainText);
     const int extent = iconExtent(font);
-    iconSpace_ = new QSpacerItem(extent, extent, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // A box layout puts no spacing beside a spacer item, so the gap to the
+    // title is part of the icon's space.
+    iconSpace_ = new QSpacerItem(extent + iconTitleGap(font), extent, QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->addSpacerItem(iconSpace_);
     layout->addWidget(text_);
     layout->addStretch(1);

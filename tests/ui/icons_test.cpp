@@ -1,7 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kvikods komanda
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/icon_defaults.h"
+#include "ui/icon_label.h"
 #include "ui/icons.h"
+
+#include <QCoreApplication>
+#include <QLabel>
 
 #include <QImage>
 #include <optional>
@@ -91,3 +96,18 @@ TEST(Icons, UnknownSymbolGivesNullIcon)
 
 } // namespace
 } // namespace kvikods
+
+// The title starts one gap past the icon, as it did while the icon was a
+// label of its own; a box layout adds no spacing beside a spacer.
+TEST(IconLabels, TitleStandsOneGapPastTheIcon)
+{
+    QFont font;
+    font.setPixelSize(17);
+    kvikods::IconLabel heading(QStringLiteral("sparkles"), QStringLiteral("Kvikods"), font);
+    heading.resize(heading.sizeHint());
+    heading.show();
+    QCoreApplication::processEvents();
+    const auto* title = heading.findChild<QLabel*>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->geometry().left(), kvikods::iconExtent(font) + kvikods::iconTitleGap(font));
+}

@@ -67,23 +67,10 @@ std::optional<CodeRaster> codeRaster(const ModuleMatrix& matrix, int modulePixel
 
     const auto px = static_cast<std::size_t>(modulePixels);
     const std::size_t left = static_cast<std::size_t>(quietZoneModules) * px;
-    const int n = matrix.size();
-    for (int y = 0; y < n; ++y) {
+    forEachDarkRun(matrix, [&raster, left, px](int y, int start, int end) {
         std::uint8_t* out = raster.symbol_.data() + static_cast<std::size_t>(y) * raster.rowBytes_;
-        int x = 0;
-        while (x < n) {
-            if (!matrix.dark(x, y)) {
-                ++x;
-                continue;
-            }
-            // A run of dark modules is blackened in one go.
-            const int start = x;
-            while (x < n && matrix.dark(x, y)) {
-                ++x;
-            }
-            blacken(out, left + static_cast<std::size_t>(start) * px, static_cast<std::size_t>(x - start) * px);
-        }
-    }
+        blacken(out, left + static_cast<std::size_t>(start) * px, static_cast<std::size_t>(end - start) * px);
+    });
     return raster;
 }
 

@@ -58,6 +58,29 @@ private:
     std::vector<std::uint8_t> modules_;
 };
 
+// Calls `run(y, start, end)` for every run of dark modules, row by row from
+// the top and left to right: modules start..end-1 of row y are dark. The
+// raster and the SVG each draw a run in one go.
+template <class Run>
+void forEachDarkRun(const ModuleMatrix& matrix, Run&& run)
+{
+    const int n = matrix.size();
+    for (int y = 0; y < n; ++y) {
+        int x = 0;
+        while (x < n) {
+            if (!matrix.dark(x, y)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < n && matrix.dark(x, y)) {
+                ++x;
+            }
+            run(y, start, x);
+        }
+    }
+}
+
 // Encodes the payload's UTF-8 bytes (NUL bytes included) in byte mode at exactly
 // `level`, in the smallest version that fits. Absent when it does not fit in
 // version 40 or the encoder fails for any other reason (it refuses an empty payload).

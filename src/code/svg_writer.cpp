@@ -48,21 +48,10 @@ std::string makeSVG(const ModuleMatrix& matrix, int quietZone)
     out += "  <rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     out += "  <g fill=\"black\">\n";
 
-    for (int y = 0; y < n; ++y) {
-        int x = 0;
-        while (x < n) {
-            if (!matrix.dark(x, y)) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < n && matrix.dark(x, y)) {
-                ++x;
-            }
-            appendRun(out, static_cast<std::size_t>(start) + q, static_cast<std::size_t>(y) + q,
-                      static_cast<std::size_t>(x - start));
-        }
-    }
+    forEachDarkRun(matrix, [&out, q](int y, int start, int end) {
+        appendRun(out, static_cast<std::size_t>(start) + q, static_cast<std::size_t>(y) + q,
+                  static_cast<std::size_t>(end - start));
+    });
 
     out += "  </g>\n";
     out += "</svg>\n";

@@ -49,6 +49,26 @@ void noteFailure(TableJobResult& result, std::size_t line, std::string message)
     result.notes.push_back({line, std::move(message), true});
 }
 
+// Makes each row's code until the rows end or the run is cancelled. A row
+// without a code is noted as failed and `place` takes every other; a `place`
+// that returns false (the disk is full) ends the run at once.
+template <class Place>
+bool makeEachCode(TableRows& rows, TableProgress& progress, TableJobResult& result, Place place)
+{
+    while (!progress.cancel.load()) {
+        std::optional<TableRow> row = rows.next();
+        if (!row) break;
+        Made made = codeFor(*row);
+        if (!made.code) {
+            noteFailure(result, row->line, std::move(made.failure));
+        } else if (!place(*row, std::move(*made.code))) {
+            return false;
+        }
+        progress.rowsDone.fetch_add(1);
+    }
+    return true;
+}
+
 void makeFiles(TableRows& rows, const TableJob& job, TableProgress& progress, TableJobResult& result)
 {
     auto opened = batch::OutputFolder::open(job.target, false);
@@ -57,28 +77,23 @@ void makeFiles(TableRows& rows, const TableJob& job, TableProgress& progress, Ta
         return;
     }
     const batch::OutputFolder& folder = std::get<batch::OutputFolder>(opened);
-    while (!progress.cancel.load()) {
-        std::optional<TableRow> row = rows.next();
-        if (!row) break;
-        Made made = codeFor(*row);
-        if (!made.code) {
-            noteFailure(result, row->line, std::move(made.failure));
-        } else if (std::optional<std::string> bytes = fileBytes(*row, *made.code); !bytes) {
-            noteFailure(result, row->line, row->form->showLabel && row->fileType == TableFileType::svg
-                                               ? "❗ Paraksts var būt tikai PNG attēlā."
-                                               : std::string(CODE_FAILED_MESSAGE));
-        } else if (auto failed = folder.write(row->fileName, *bytes, false)) {
+    const bool ran = makeEachCode(rows, progress, result, [&](const TableRow& row, const CodeResult& code) {
+        if (std::optional<std::string> bytes = fileBytes(row, code); !bytes) {
+            noteFailure(result, row.line, row.form->showLabel && row.fileType == TableFileType::svg
+                                              ? "❗ Paraksts var būt tikai PNG attēlā."
+                                              : std::string(CODE_FAILED_MESSAGE));
+        } else if (auto failed = folder.write(row.fileName, *bytes, false)) {
             if (failed->folderFull) {
                 result.failure = failed->reason;
-                return;
+                return false;
             }
-            noteFailure(result, row->line, "❗ " + failed->reason);
+            noteFailure(result, row.line, "❗ " + failed->reason);
         } else {
             ++result.codes;
         }
-        progress.rowsDone.fetch_add(1);
-    }
-    result.cancelled = progress.cancel.load();
+        return true;
+    });
+    if (ran) result.cancelled = progress.cancel.load();
 }
 
 std::string writeFailureText(const FileWriteFailure& failure)
@@ -124,33 +139,26 @@ void makeSheet(TableRows& rows, const TableJob& job, TableProgress& progress, Ta
         return;
     }
     std::unique_ptr<SheetWriter> writer = std::get<std::unique_ptr<SheetWriter>>(std::move(opened));
-    // Without commit() the unnamed file is dropped when the stream goes.
-    const auto discard = [&writer] { writer.reset(); };
-    while (!progress.cancel.load()) {
-        std::optional<TableRow> row = rows.next();
-        if (!row) break;
-        Made made = codeFor(*row);
-        if (!made.code) {
-            noteFailure(result, row->line, std::move(made.failure));
+    makeEachCode(rows, progress, result, [&](const TableRow& row, CodeResult code) {
+        const std::string caption = row.form->showLabel ? captionText(*row.form) : std::string();
+        SheetRowStatus status = writer->add({std::move(code), caption, row.fontPoints});
+        if (!status.placed) {
+            noteFailure(result, row.line, "❗ " + status.message);
         } else {
-            const std::string caption = row->form->showLabel ? captionText(*row->form) : std::string();
-            SheetRowStatus status = writer->add({std::move(*made.code), caption, row->fontPoints});
-            if (!status.placed) {
-                noteFailure(result, row->line, "❗ " + status.message);
-            } else {
-                ++result.codes;
-                if (!status.message.empty()) result.notes.push_back({row->line, "⚠ " + status.message, false});
-            }
+            ++result.codes;
+            if (!status.message.empty()) result.notes.push_back({row.line, "⚠ " + status.message, false});
         }
-        progress.rowsDone.fetch_add(1);
-    }
+        return true;
+    });
+    // Without commit() the unnamed file is dropped when the stream goes; the
+    // writer lets go of it first.
     if (progress.cancel.load() || rows.problem()) {
         result.cancelled = progress.cancel.load();
-        discard();
+        writer.reset();
         return;
     }
     if (std::optional<std::string> why = writer->finish()) {
-        discard();
+        writer.reset();
         result.failure = *why;
         return;
     }

@@ -20,13 +20,34 @@ namespace {
 
 void ignoreSignal(int) {}
 
+// SIGUSR1 caught without SA_RESTART for the test's length, so that a blocked
+// read(2) or write(2) it hits gives EINTR or a short count.
+class InterruptingSignal {
+public:
+    InterruptingSignal()
+    {
+        struct sigaction action {};
+        action.sa_handler = ignoreSignal;
+        installed_ = ::sigaction(SIGUSR1, &action, &previous_) == 0;
+    }
+    ~InterruptingSignal()
+    {
+        if (installed_) ::sigaction(SIGUSR1, &previous_, nullptr);
+    }
+    InterruptingSignal(const InterruptingSignal&) = delete;
+    InterruptingSignal& operator=(const InterruptingSignal&) = delete;
+    bool installed() const { return installed_; }
+
+private:
+    struct sigaction previous_ {};
+    bool installed_ = false;
+};
+
 TEST(WriteAll, GoesOnAfterSignalsAndShortWrites)
 {
     // Without SA_RESTART a blocked write(2) gives EINTR, or a short count.
-    struct sigaction action {};
-    action.sa_handler = ignoreSignal;
-    struct sigaction previous {};
-    ASSERT_EQ(::sigaction(SIGUSR1, &action, &previous), 0);
+    const InterruptingSignal interrupting;
+    ASSERT_TRUE(interrupting.installed());
 
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
@@ -56,7 +77,6 @@ TEST(WriteAll, GoesOnAfterSignalsAndShortWrites)
     }
     writer.join();
     ::close(ends[0]);
-    ::sigaction(SIGUSR1, &previous, nullptr);
 
     EXPECT_GT(signals, 0);
     EXPECT_TRUE(wrote) << std::strerror(error);
@@ -81,10 +101,8 @@ TEST(WriteAll, ReportsTheFailureWithErrno)
 // bytes come in small pieces.
 TEST(ReadAll, GoesOnAfterSignalsAndShortReads)
 {
-    struct sigaction action {};
-    action.sa_handler = ignoreSignal;
-    struct sigaction previous {};
-    ASSERT_EQ(::sigaction(SIGUSR1, &action, &previous), 0);
+    const InterruptingSignal interrupting;
+    ASSERT_TRUE(interrupting.installed());
 
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
@@ -113,7 +131,6 @@ TEST(ReadAll, GoesOnAfterSignalsAndShortReads)
     }
     reader.join();
     ::close(ends[0]);
-    ::sigaction(SIGUSR1, &previous, nullptr);
 
     EXPECT_GT(signals, 0);
     EXPECT_TRUE(read) << std::strerror(error);

@@ -51,7 +51,7 @@ QImage noCode()
 
 void readEach(benchmark::State& state, const QImage& image, bool expectCode)
 {
-    if (readCodesFromImage(image).empty() == expectCode) {
+    if (std::holds_alternative<std::vector<FoundCode>>(readCodesFromImage(image)) != expectCode) {
         state.SkipWithError(expectCode ? "no code read" : "a code where there is none");
         return;
     }

@@ -19,7 +19,7 @@
 
 namespace kvikods::cli {
 
-inline constexpr int QT_MODULE_ABI = 8;
+inline constexpr int QT_MODULE_ABI = 9;
 
 // A PDF sheet being written inside the module; the program holds it only by pointer.
 struct SheetSession;

@@ -4,12 +4,10 @@
 #include "qt_module_loader.h"
 
 #include "thread_ending.h"
+#include "read/own_module_path.h"
 #include "version/version.h"
 
 #include <dlfcn.h>
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <optional>
 #include <vector>
@@ -18,30 +16,12 @@ namespace kvikods::cli {
 
 namespace {
 
-// The program's folder, from the kernel's link to the running file.
-std::string programFolder()
-{
-    std::string path(PATH_MAX, '\0');
-    const ssize_t size = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (size <= 0 || static_cast<std::size_t>(size) >= path.size()) return {};
-    path.resize(static_cast<std::size_t>(size));
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-bool isRegularFile(const std::string& path)
-{
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 std::variant<const QtModule*, std::string> load(QtUse use)
 {
-    const std::string folder = programFolder();
-    if (folder.empty() || folder.front() != '/') return std::string("nevar atrast programmas mapi");
     // Installed: <prefix>/bin → <prefix>/<libdir>/kvikods; in the build tree: beside the program.
-    const std::vector<std::string> candidates = {folder + "/" KVIKODS_CLI_QT_MODULE_FROM_BINDIR,
-                                                 folder + "/" KVIKODS_CLI_QT_MODULE_FILE};
+    const std::vector<std::string> candidates =
+        ownModuleCandidates(KVIKODS_CLI_QT_MODULE_FROM_BINDIR, KVIKODS_CLI_QT_MODULE_FILE);
+    if (candidates.empty()) return std::string("nevar atrast programmas mapi");
     std::string tried;
     for (const std::string& path : candidates) {
         if (!isRegularFile(path)) {

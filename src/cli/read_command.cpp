@@ -14,10 +14,10 @@
 
 #include "compose/payload_parser.h"
 #include "compose/utf8_decode.h"
-#include "read/grey_code_reading.h"
 #include "read/grey_raster.h"
 #include "read/image_bytes.h"
 #include "read/read_messages.h"
+#include "read/read_module_loader.h"
 
 #include <cstdio>
 #include <string>
@@ -66,30 +66,41 @@ bool writeOut(const std::string& text)
 }
 
 // The codes of one image, or why there are none. PNG and JPEG are decoded
-// here, which spares the start-up of Qt; any other format goes to the Qt
-// module, loaded on first use.
-std::variant<std::vector<FoundCode>, ReadFailure> codesOf(const std::string& image, std::string& qtFault)
+// by the code reader's module, which spares the start-up of Qt; any other
+// format goes to the Qt module. Each is loaded on first use. A module that
+// cannot be loaded sets `installFault` instead.
+std::variant<std::vector<FoundCode>, ReadFailure> codesOf(const std::string& image, std::string& installFault)
 {
     // "-" is standard input; a file of that name is "./-".
     auto bytes = image == "-" ? readImageStream(STDIN_FILENO) : readImageFile(image);
     if (auto* why = std::get_if<ReadFailure>(&bytes)) return std::move(*why);
     const std::string& held = std::get<std::string>(bytes);
-    auto grey = decodeRasterToGrey(held);
-    if (auto* why = std::get_if<ReadFailure>(&grey)) return std::move(*why);
-    if (auto* pixels = std::get_if<GreyImage>(&grey)) {
-        std::vector<FoundCode> codes = readCodesFromGrey(std::move(*pixels));
+    if (isPngOrJpeg(held)) {
+        const auto reader = codeReader();
+        if (const auto* why = std::get_if<std::string>(&reader)) {
+            installFault = *why;
+            return ReadFailure{ReadFailure::Kind::noReader, {}};
+        }
+        const ReadModule& module = *std::get<const ReadModule*>(reader);
+        auto grey = module.decodeRasterToGrey(held);
+        if (auto* why = std::get_if<ReadFailure>(&grey)) return std::move(*why);
+        auto* pixels = std::get_if<GreyImage>(&grey);
+        if (pixels == nullptr) return ReadFailure{ReadFailure::Kind::notAnImage, {}};
+        std::vector<FoundCode> codes = module.readCodesFromGrey(std::move(*pixels));
         if (codes.empty()) return ReadFailure{ReadFailure::Kind::noCode, {}};
         return codes;
     }
     const auto module = qtModule(QtUse::reading);
     if (const auto* why = std::get_if<std::string>(&module)) {
-        qtFault = *why;
-        return ReadFailure{ReadFailure::Kind::noCode, {}};
+        installFault = *why;
+        return ReadFailure{ReadFailure::Kind::noReader, {}};
     }
     std::vector<FoundCode> codes;
     ReadFailure failure{ReadFailure::Kind::noCode, {}};
-    if (!std::get<const QtModule*>(module)->readCodes(held, codes, failure)) return failure;
-    return codes;
+    if (std::get<const QtModule*>(module)->readCodes(held, codes, failure)) return codes;
+    // The Qt module reads through the same code reader.
+    if (failure.kind == ReadFailure::Kind::noReader) installFault = failure.systemMessage;
+    return failure;
 }
 
 class ReadCommand : public Command {
@@ -110,12 +121,12 @@ public:
         if (images_.empty()) return reportUsage("norādi vismaz vienu attēlu (palīdzība: kvikods-cli read --help)");
         int exitCode = EXIT_ALL_GOOD;
         for (const std::string& image : images_) {
-            std::string qtFault;
-            auto read = codesOf(image, qtFault);
-            // Without its Qt module the installation is broken for every
+            std::string installFault;
+            auto read = codesOf(image, installFault);
+            // Without one of its modules the installation is broken for every
             // other image too.
-            if (!qtFault.empty()) {
-                reportInfo(qtFault);
+            if (!installFault.empty()) {
+                reportInfo(installFault);
                 return EXIT_SOME_FAILED;
             }
             if (const auto* failure = std::get_if<ReadFailure>(&read)) {

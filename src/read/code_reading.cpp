@@ -3,8 +3,8 @@
 
 #include "code_reading.h"
 
-#include "grey_code_reading.h"
 #include "image_loading.h"
+#include "read_module_loader.h"
 
 #include <algorithm>
 #include <array>
@@ -97,12 +97,16 @@ GreyImage greyOnWhite(const QImage& image)
 
 } // namespace
 
-std::vector<FoundCode> readCodesFromImage(const QImage& image)
+std::variant<std::vector<FoundCode>, ReadFailure> readCodesFromImage(const QImage& image)
 {
-    if (image.isNull()) {
-        return {};
-    }
-    return readCodesFromGrey(greyOnWhite(image));
+    // Asked before the image is looked at: a broken installation is never
+    // reported as an image without a code.
+    const auto reader = codeReader();
+    if (const auto* why = std::get_if<std::string>(&reader)) return readerFault(*why);
+    if (image.isNull()) return ReadFailure{ReadFailure::Kind::noCode, {}};
+    std::vector<FoundCode> codes = std::get<const ReadModule*>(reader)->readCodesFromGrey(greyOnWhite(image));
+    if (codes.empty()) return ReadFailure{ReadFailure::Kind::noCode, {}};
+    return codes;
 }
 
 namespace {
@@ -112,11 +116,7 @@ std::variant<std::vector<FoundCode>, ReadFailure> codesOrFailure(std::variant<QI
     if (auto* failure = std::get_if<ReadFailure>(&loaded)) {
         return std::move(*failure);
     }
-    std::vector<FoundCode> codes = readCodesFromImage(std::get<QImage>(loaded));
-    if (codes.empty()) {
-        return ReadFailure{ReadFailure::Kind::noCode, {}};
-    }
-    return codes;
+    return readCodesFromImage(std::get<QImage>(loaded));
 }
 
 } // namespace

@@ -22,6 +22,12 @@ using GreyOrFailure = std::variant<GreyImage, ReadFailure>;
 GreyOrFailure decodePngToGrey(std::string_view bytes);
 GreyOrFailure decodeJpegToGrey(std::string_view bytes);
 
+// PNG and JPEG by their signatures.
+inline bool isPngOrJpeg(std::string_view bytes)
+{
+    return bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.starts_with("\xff\xd8\xff");
+}
+
 // By signature: a PNG or a JPEG decoded here; std::monostate when the bytes
 // are in another format, which is left to Qt's readers.
 std::variant<std::monostate, GreyImage, ReadFailure> decodeRasterToGrey(std::string_view bytes);

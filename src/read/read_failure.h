@@ -14,9 +14,10 @@ struct ReadFailure {
         notAnImage, // not an image of a known type, or damaged
         tooLarge,   // claims more pixels than we are willing to allocate
         noCode,     // an image, but no QR code was found in it
+        noReader,   // the code reader is missing or of another build: an installation fault
     };
     Kind kind;
-    // Why, in Latvian, for cannotOpen and notAnImage; empty otherwise. A
+    // Why, in Latvian, for cannotOpen, notAnImage and noReader; empty otherwise. A
     // failed system call gives the shared words for its errno.
     std::string systemMessage;
     int error = 0; // the errno value behind a cannotOpen, if a system call failed

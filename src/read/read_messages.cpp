@@ -11,7 +11,8 @@ ReadFailureText readFailureText(const ReadFailure& failure)
     case ReadFailure::Kind::noCode: return {{}, NO_CODE_MESSAGE};
     case ReadFailure::Kind::tooLarge: return {OPEN_FAILED_TITLE, TOO_LARGE_MESSAGE};
     case ReadFailure::Kind::cannotOpen:
-    case ReadFailure::Kind::notAnImage: break;
+    case ReadFailure::Kind::notAnImage:
+    case ReadFailure::Kind::noReader: break;
     }
     return {OPEN_FAILED_TITLE, failure.systemMessage.empty() ? std::string(DAMAGED_MESSAGE) : failure.systemMessage};
 }

@@ -121,11 +121,7 @@ ReadOutcome readCodes(const ImageSource& source)
     if (const auto* bytes = std::get_if<ImageBytes>(&source)) {
         return readCodesFromData(bytes->bytes);
     }
-    std::vector<FoundCode> codes = readCodesFromImage(std::get<QImage>(source));
-    if (codes.empty()) {
-        return ReadFailure{ReadFailure::Kind::noCode, {}};
-    }
-    return codes;
+    return readCodesFromImage(std::get<QImage>(source));
 }
 
 } // namespace kvikods

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -195,6 +196,62 @@ TEST(CodeCommand, MissingQtModuleIsAnInstallationFault)
     std::filesystem::remove_all(folder);
 }
 
+// Without its code reader, or with a file of that name that is not this
+// build's reader, the program is not fully installed and can read no image:
+// the first image says so, naming the file, and ends the run. PNG goes to the
+// reader straight, SVG through the Qt module, which reads with it too.
+TEST(CodeCommand, MissingOrForeignCodeReaderIsAnInstallationFault)
+{
+    std::string pattern = testing::TempDir() + "without-reader-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::string lone = folder / "kvikods-cli";
+    const std::string reader = folder / "kvikods-read.so";
+    std::filesystem::copy_file(KVIKODS_CLI_BINARY, lone);
+    std::filesystem::copy_file(KVIKODS_CLI_QT_MODULE, folder / "kvikods-cli-qt.so");
+    // A plain code needs neither module.
+    for (const char* image : {"kods.png", "kods.svg"}) {
+        const auto [made, madeText] = runShell("cd \"${0%/*}\" && \"$0\" text --text Sveiki -o " + std::string(image), lone);
+        ASSERT_EQ(made, 0) << madeText;
+    }
+    struct Case {
+        const char* name;
+        const char* placed; // copied to kvikods-read.so beside the program; null: nothing
+        std::string start;  // of the one line the run prints
+        std::string end;
+    };
+    const std::string notALibrary = folder / "teksts.so";
+    std::ofstream(notALibrary) << "nav bibliotēka\n";
+    const Case cases[] = {
+        {"missing", nullptr,
+         "kvikods-cli: Kodu lasīšanas modulis „kvikods-read.so” nav atrasts (meklēts: " + folder.string() + "/",
+         ", " + reader + "); programma nav pilnīgi uzstādīta\n"},
+        {"not a library", notALibrary.c_str(), "kvikods-cli: Kodu lasīšanas moduli „" + reader + "” nevar ielādēt: ",
+         "\n"},
+        {"another library", KVIKODS_CLI_QT_MODULE,
+         "kvikods-cli: Kodu lasīšanas modulis „" + reader + "” nav no šīs programmas versijas\n", ""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(reader);
+        if (c.placed) std::filesystem::copy_file(c.placed, reader);
+        for (const char* images : {"kods.png kods.svg", "kods.svg kods.png"}) {
+            SCOPED_TRACE(std::string(c.name) + ": read " + images);
+            const auto [code, text] = runShell("cd \"${0%/*}\" && \"$0\" read " + std::string(images), lone);
+            EXPECT_EQ(code, 1);
+            EXPECT_EQ(text.rfind(c.start, 0), 0U) << text;
+            EXPECT_TRUE(text.ends_with(c.end)) << text;
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        }
+    }
+    // The same folder with this build's reader in it reads both.
+    std::filesystem::remove(reader);
+    std::filesystem::copy_file(KVIKODS_READ_MODULE, reader);
+    const auto [code, text] = runShell("cd \"${0%/*}\" && \"$0\" read kods.png kods.svg", lone);
+    EXPECT_EQ(code, 0) << text;
+    EXPECT_EQ(text, "Sveiki\nSveiki\n");
+    std::filesystem::remove_all(folder);
+}
+
 TEST(CodeCommand, ShortVersionFlagGivesTheVersion)
 {
     const auto longForm = runCli({"--version"});
@@ -231,6 +288,7 @@ TEST(CodeCommand, OnlyACaptionLoadsQt)
     const std::string bare = librariesLoadedBy({"url", "--url", "a.lv", "-o", "-", "--format", "svg"});
     EXPECT_NE(bare.find("libqrencode"), std::string::npos) << "LD_DEBUG gave no account";
     EXPECT_EQ(bare.find("libQt6"), std::string::npos) << "a code without a caption loaded Qt";
+    EXPECT_EQ(bare.find("libZXing"), std::string::npos) << "a code loaded the code reader";
 
     const std::string captioned =
         librariesLoadedBy({"url", "--url", "a.lv", "--caption", "-o", testing::TempDir() + "/captioned.png"});

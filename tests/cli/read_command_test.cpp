@@ -262,6 +262,7 @@ TEST_F(ReadCommand, OnlyFormatsOtherThanPngAndJpegLoadQt)
     EXPECT_EQ(raster.exitCode, 0);
     EXPECT_EQ(raster.out, payload + "\n" + payload + "\n");
     EXPECT_NE(raster.err.find("libZXing"), std::string::npos) << "LD_DEBUG gave no account";
+    EXPECT_NE(raster.err.find("kvikods-read.so"), std::string::npos) << "the code reader was not its module";
     EXPECT_EQ(raster.err.find("libQt6"), std::string::npos) << "a PNG or JPEG read loaded Qt";
     EXPECT_EQ(raster.err.find("kvikods-cli-qt.so"), std::string::npos);
 

@@ -82,8 +82,10 @@ report=$(hardening-check "${skip_cfi[@]}" "$probe" 2>&1) \
 # compiler fortifies where it knows the target's size (and
 # checks at compile time where it also knows the length); into buffers whose
 # size it cannot see, such as Qt's and the standard library's heap buffers,
-# no fortified call exists. The probe module, built the module's way, does
-# get fortified calls.
+# no fortified call exists. readlink (the program's own path, read to find
+# the code reader's module) writes into a buffer that the compiler proves
+# large enough, so the plain call is what fortification leaves. The probe
+# module, built the module's way, does get fortified calls.
 if [ -n "$build" ]; then
     module=$(find "$root/usr" -name kvikods-cli-qt.so -type f | head -n 1)
     probe_module=$build/tests/install/fortify_probe_module.so
@@ -95,7 +97,7 @@ if [ -n "$build" ]; then
         echo "kvikods-cli-qt.so: unfortified $unprotected; fortified ${protected:-none}"
         for call in $unprotected; do
             case $call in
-            memcpy|memmove|memset|read) ;;
+            memcpy|memmove|memset|read|readlink) ;;
             *) fail "kvikods-cli-qt.so calls $call unfortified: look again whether its fortify report is a false positive" ;;
             esac
         done

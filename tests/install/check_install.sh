@@ -62,6 +62,24 @@ for file in "${EXPECTED_FILES[@]}" "${MAN_PAGES[@]}"; do
 done
 plain=$(find "$prefix/share/man" -type f ! -name '*.gz')
 [ -z "$plain" ] || fail "man pages installed uncompressed: $plain"
+
+# The command line's modules in their one folder, found from the program's
+# own place under ROOT: a PNG goes to the code reader, an SVG through the Qt
+# module, which reads with the same reader.
+check_modules_and_reading() { # ROOT (the prefix: bin/, lib/...)
+    local root=$1 qt reader format read
+    qt=$(find "$root" -name kvikods-cli-qt.so -type f)
+    reader=$(find "$root" -name kvikods-read.so -type f)
+    [ -n "$reader" ] && [ "$(dirname "$reader")" = "$(dirname "$qt")" ] \
+        || fail "kvikods-read.so is not installed beside kvikods-cli-qt.so under $root: '$reader', '$qt'"
+    for format in png svg; do
+        "$root/bin/kvikods-cli" text --text Sveiki -o "$scratch/installed.$format" \
+            || { fail "the installed kvikods-cli under $root wrote no $format"; continue; }
+        read=$("$root/bin/kvikods-cli" read "$scratch/installed.$format" 2>&1)
+        [ "$read" = Sveiki ] || fail "the installed kvikods-cli under $root read '$read' from its $format"
+    done
+}
+check_modules_and_reading "$prefix"
 cmake --build "$build" --target uninstall >"$scratch/uninstall.log" 2>&1 \
     || { cat "$scratch/uninstall.log" >&2; fail "the uninstall target failed"; }
 left=$(cd "$prefix" && find . -mindepth 1 | sort | tr '\n' ' ')
@@ -97,11 +115,14 @@ dpkg-deb -x "$deb" "$scratch/root"
 for file in "${EXPECTED_FILES[@]}" "${MAN_PAGES[@]}" "${EXPECTED_IN_DEB[@]}"; do
     [ -f "$scratch/root/usr/$file" ] || fail "the .deb lacks /usr/$file"
 done
+check_modules_and_reading "$scratch/root/usr"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 # Without Qt's Latvian catalogue its own texts turn English, so it is a must.
-for dependency in libqt6widgets6 libqt6gui6 libqrencode4 libicu72 libqt6svg6 qt6-translations-l10n; do
+# zxing-cpp, libspng and libjpeg are needed by the code reader's module alone.
+for dependency in libqt6widgets6 libqt6gui6 libqrencode4 libicu72 libqt6svg6 qt6-translations-l10n \
+                  libzxing2 libspng0 libjpeg62-turbo; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "the .deb does not depend on $dependency"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

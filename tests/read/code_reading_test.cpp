@@ -69,7 +69,7 @@ TEST(OwnCodes, VersionIsTheSymbolsOwnFromSmallestToLargest)
                 continue; // does not fit at this level
             }
             SCOPED_TRACE(std::string(rawValue(level)) + " " + std::to_string(length));
-            expectOneCode(readCodesFromImage(codeImage(payload, level, 3)), payload, level);
+            expectOneCode(codesOf(readCodesFromImage(codeImage(payload, level, 3))), payload, level);
         }
     }
 }
@@ -130,7 +130,7 @@ TEST_P(LayoutTest, ReadsThePayloadExactly)
     const Layout& layout = GetParam();
     const QImage image = layout.change(codeImage(layout.payload, Correction::M, layout.modulePixels));
     ASSERT_FALSE(image.isNull());
-    expectOneCode(readCodesFromImage(image), layout.payload, Correction::M);
+    expectOneCode(codesOf(readCodesFromImage(image)), layout.payload, Correction::M);
     // The same pixels as a PNG file, decoded without Qt: alpha, colour and
     // grey must come out as they do through QImage.
     SCOPED_TRACE("PNG without Qt");
@@ -195,7 +195,7 @@ TEST(SeveralCodes, AllAreFoundTheLargestFirst)
     painter.drawImage(500, 120, codeImage("LIELAIS KODS ar garāku saturu", Correction::L, 9));
     painter.end();
 
-    const std::vector<FoundCode> codes = readCodesFromImage(screen);
+    const std::vector<FoundCode> codes = codesOf(readCodesFromImage(screen));
     ASSERT_EQ(codes.size(), 2u);
     EXPECT_EQ(codes[0].payload, "LIELAIS KODS ar garāku saturu");
     EXPECT_EQ(codes[0].level, Correction::L);
@@ -204,7 +204,7 @@ TEST(SeveralCodes, AllAreFoundTheLargestFirst)
     EXPECT_GT(codes[0].area, codes[1].area);
 }
 
-TEST(NoCode, AnImageWithoutACodeGivesNothing)
+TEST(NoCode, AnImageWithoutACodeIsNoCode)
 {
     QImage picture(640, 480, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -214,8 +214,11 @@ TEST(NoCode, AnImageWithoutACodeGivesNothing)
     painter.fillRect(picture.rect(), gradient);
     painter.fillRect(100, 100, 120, 120, Qt::black); // a square like a finder, but no code
     painter.end();
-    EXPECT_TRUE(readCodesFromImage(picture).empty());
-    EXPECT_TRUE(readCodesFromImage(QImage()).empty());
+    for (const QImage& image : {picture, QImage()}) {
+        const auto read = readCodesFromImage(image);
+        ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
+        EXPECT_EQ(std::get<ReadFailure>(read).kind, ReadFailure::Kind::noCode);
+    }
 }
 
 QString fixture(const char* name) { return QStringLiteral(KVIKODS_READ_FIXTURES "/") + QString::fromUtf8(name); }

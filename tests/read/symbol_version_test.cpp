@@ -62,7 +62,9 @@ TEST(SymbolVersion, EveryVersionAtEveryLevelIsReadBack)
             SCOPED_TRACE(std::string(rawValue(level)) + " version " + std::to_string(version));
             const QImage image = symbolAtVersion(version, level);
             ASSERT_FALSE(image.isNull()) << "libqrencode made no symbol";
-            const std::vector<FoundCode> codes = readCodesFromImage(image);
+            const auto read = readCodesFromImage(image);
+            ASSERT_TRUE(std::holds_alternative<std::vector<FoundCode>>(read));
+            const auto& codes = std::get<std::vector<FoundCode>>(read);
             ASSERT_EQ(codes.size(), 1u);
             EXPECT_EQ(codes[0].payload, "k");
             EXPECT_EQ(codes[0].level, level);

@@ -66,7 +66,9 @@ struct QtModule {
     bool (*captionedPng)(const CodeResult& code, const FormState& form, std::string& png);
     // The codes in an image's bytes, in a format the command line does not
     // decode itself (SVG, WebP, GIF, BMP ...), the largest first; false, with
-    // `failure` set, when there is none. Main thread only.
+    // `failure` set, when there is none. The code reader's module reads them
+    // here too: without it the failure is ReadFailure::Kind::noReader.
+    // Main thread only.
     bool (*readCodes)(const std::string& bytes, std::vector<FoundCode>& codes, ReadFailure& failure);
     // The rectangular label products in `folder`, one --list-labels line each.
     // Needs start().

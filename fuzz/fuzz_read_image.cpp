@@ -52,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(code.version >= 1 && code.version <= 40);
             require(code.area >= 0);
         }
+    } else {
+        // The reader is linked in: without it no input would reach zxing-cpp.
+        require(std::get<kvikods::ReadFailure>(read).kind != kvikods::ReadFailure::Kind::noReader);
     }
     return 0;
 }

@@ -51,17 +51,23 @@ constexpr std::array<std::uint8_t, MAX_MATCH + 1> LENGTH_SLOT = [] {
     return slots;
 }();
 
-// Distance 1-32768 to its symbol: the first four stand alone, then two
-// symbols for each power of two.
-std::size_t distanceSymbol(unsigned distance)
-{
-    const unsigned d = distance - 1;
-    if (d < 4) {
-        return d;
+// The header's arithmetic agrees with RFC 1951's tables, for every length and distance.
+static_assert([] {
+    for (int length = MIN_MATCH; length <= MAX_MATCH; ++length) {
+        const auto slot = static_cast<std::size_t>(lengthSlot(length));
+        if (slot != LENGTH_SLOT[static_cast<std::size_t>(length)] || lengthExtraBits(length) != LENGTH_EXTRA[slot]) {
+            return false;
+        }
     }
-    const int top = std::bit_width(d) - 1;
-    return static_cast<std::size_t>(2 * top) + ((d >> (top - 1)) & 1U);
-}
+    for (int distance = 1; distance <= MAX_DISTANCE; ++distance) {
+        const auto symbol = static_cast<std::size_t>(distanceSymbol(distance));
+        if (distance < DISTANCE_BASE[symbol] || distance >= DISTANCE_BASE[symbol] + (1 << DISTANCE_EXTRA[symbol]) ||
+            distanceExtraBits(distance) != DISTANCE_EXTRA[symbol]) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 struct Code {
     std::array<std::uint8_t, LITERAL_LENGTH_SYMBOLS> literalLengths{};
@@ -187,7 +193,7 @@ void writeDynamicBlock(BitWriter& bits, std::span<const DeflateToken> tokens, bo
         } else {
             assert(token.length >= MIN_MATCH && token.length <= MAX_MATCH && token.distance <= MAX_DISTANCE);
             ++literalCounts[257 + LENGTH_SLOT[token.length]];
-            ++distanceCounts[distanceSymbol(token.distance)];
+            ++distanceCounts[static_cast<std::size_t>(distanceSymbol(token.distance))];
         }
     }
     literalCounts[END_OF_BLOCK] = 1;
@@ -207,7 +213,7 @@ void writeDynamicBlock(BitWriter& bits, std::span<const DeflateToken> tokens, bo
         const std::size_t slot = LENGTH_SLOT[token.length];
         bits.put(code.literalCodes[257 + slot], code.literalLengths[257 + slot]);
         bits.put(token.length - LENGTH_BASE[slot], LENGTH_EXTRA[slot]);
-        const std::size_t distance = distanceSymbol(token.distance);
+        const auto distance = static_cast<std::size_t>(distanceSymbol(token.distance));
         bits.put(code.distanceCodes[distance], code.distanceLengths[distance]);
         bits.put(token.distance - DISTANCE_BASE[distance], DISTANCE_EXTRA[distance]);
     }

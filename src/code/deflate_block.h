@@ -41,6 +41,30 @@ constexpr int distanceExtraBits(int distance)
     return distance <= 4 ? 0 : static_cast<int>(std::bit_width(static_cast<unsigned>(distance - 1))) - 2;
 }
 
+// The slot of a match's length (0 to 28, sent as symbol 257 + slot) and the
+// symbol of its distance (0 to 29), as RFC 1951 3.2.5 numbers them.
+constexpr int lengthSlot(int length)
+{
+    if (length < 11) {
+        return length - 3;
+    }
+    if (length == MAX_MATCH) {
+        return 28;
+    }
+    const auto x = static_cast<unsigned>(length - 3);
+    const int top = static_cast<int>(std::bit_width(x)) - 1;
+    return 4 * (top - 1) + static_cast<int>((x >> (top - 2)) & 3U);
+}
+constexpr int distanceSymbol(int distance)
+{
+    const auto x = static_cast<unsigned>(distance - 1);
+    if (x < 4) {
+        return static_cast<int>(x);
+    }
+    const int top = static_cast<int>(std::bit_width(x)) - 1;
+    return 2 * top + static_cast<int>((x >> (top - 1)) & 1U);
+}
+
 // Bits into a byte string, least significant first, as deflate packs them.
 class BitWriter {
 public:

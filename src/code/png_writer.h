@@ -22,7 +22,8 @@ enum class PngPixels {
 
 // How hard deflate searches a black-and-white picture: `smallest` is the
 // window's and a single file's; `fastest` is for batches of many small codes,
-// with a shorter search (a version-40 code's file is half a per cent larger).
+// with a quicker parse (a version-40 code takes 0.5 ms instead of 0.7, for a
+// file 0.3 % larger; a small code's time hardly changes).
 enum class PngEffort { smallest, fastest };
 
 struct PngRows {

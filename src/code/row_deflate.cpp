@@ -28,28 +28,100 @@ constexpr int MAX_HASH_BITS = 15;
 // spare bytes at its end.
 constexpr std::size_t WORD = 8;
 
-// How hard the search looks for a match in a distinct row, and how it
-// weighs one, in quarter bits. Measured on a version-40 code at 12 px per
-// module: chains hashed on 8 bytes find the long matches that pay (a short
-// one from afar costs more than the literals it replaces, and shorter hashes
-// only lengthen the chains); past 16 steps nothing is gained, 4 steps make the
-// file 0.5 % larger; taking the best match at once (greedy) gives a smaller
-// file than putting it off by a byte (lazy), in two thirds of the time. The
-// costs are near what the codes of such a picture give: a literal about
-// 2.5 bits, a symbol for a length or a distance about 4; the result hardly
-// moves within a bit of them.
+// How hard the search looks for a match in a distinct row. Measured on a
+// version-40 code at 12 px per module (qrencode's file is 10894 bytes):
+// chains hashed on 8 bytes find the long matches that pay (a short one from
+// afar costs more than the literals it replaces, and shorter hashes only
+// lengthen the chains); 16 steps give 10906 bytes in 0.52 ms, 4 steps 11003
+// in 0.50 ms, and more steps gain nothing. Waiting a byte for a better match
+// (lazy) gives 10877 bytes in 0.73 ms.
 struct Search {
     int chainSteps; // candidates taken from the hash chain at each position
+    bool lazy;      // a match waits a byte when the next one would save more
 };
 constexpr std::size_t HASH_BYTES = 8; // at most WORD: the shortest match the chains find
+// Until the first rows are counted, a match is weighed with costs near what
+// the codes of a code's picture give, in quarter bits: a literal about 2.5
+// bits, a symbol for a length or a distance about 4.
 constexpr int LITERAL_COST = 10;
 constexpr int LENGTH_SYMBOL_COST = 16;
 constexpr int DISTANCE_SYMBOL_COST = 16;
 
 Search searchFor(PngEffort effort)
 {
-    return effort == PngEffort::fastest ? Search{4} : Search{16};
+    return effort == PngEffort::fastest ? Search{16, false} : Search{16, true};
 }
+
+// log2(n) in quarter bits, n >= 1: the leading bit's place and the next
+// three bits.
+int quarterLog2(std::uint32_t n)
+{
+    constexpr std::array<int, 8> FRACTION = {0, 1, 1, 2, 2, 3, 3, 4}; // 4 log2(1 + m/8), rounded
+    const int top = static_cast<int>(std::bit_width(n)) - 1;
+    const std::uint32_t next = top >= 3 ? n >> (top - 3) : n << (3 - top);
+    return 4 * top + FRACTION[next & 7U];
+}
+
+// What a literal and a match cost, in quarter bits: at first the estimates
+// above, then what the tokens written so far would cost under codes built
+// from their counts, brought up to date now and then.
+class Costs {
+public:
+    Costs()
+    {
+        literal_.fill(LITERAL_COST);
+        for (int slot = 0; slot < 29; ++slot) {
+            length_[static_cast<std::size_t>(slot)] = LENGTH_SYMBOL_COST;
+        }
+        distance_.fill(DISTANCE_SYMBOL_COST);
+    }
+
+    void count(DeflateToken token)
+    {
+        ++tokens_;
+        if (token.distance == 0) {
+            ++literalCounts_[token.length];
+        } else {
+            ++literalCounts_[257 + static_cast<std::size_t>(lengthSlot(token.length))];
+            ++distanceCounts_[static_cast<std::size_t>(distanceSymbol(token.distance))];
+            ++matches_;
+        }
+    }
+
+    void update()
+    {
+        // -log2((count + 1/2) / (total + 1)), by a short table: exact to a
+        // quarter bit, which is as fine as the parse weighs.
+        const auto bitsOf = [](std::uint32_t count, std::uint32_t total) {
+            return quarterLog2(2 * total + 2) - quarterLog2(2 * count + 1);
+        };
+        for (std::size_t b = 0; b < 256; ++b) {
+            literal_[b] = bitsOf(literalCounts_[b], tokens_);
+        }
+        for (std::size_t slot = 0; slot < 29; ++slot) {
+            length_[slot] = bitsOf(literalCounts_[257 + slot], tokens_);
+        }
+        for (std::size_t d = 0; d < 30; ++d) {
+            distance_[d] = bitsOf(distanceCounts_[d], matches_);
+        }
+    }
+
+    int literal(std::uint8_t byte) const { return literal_[byte]; }
+    int match(int length, int distance) const
+    {
+        return length_[static_cast<std::size_t>(lengthSlot(length))] + 4 * lengthExtraBits(length) +
+               distance_[static_cast<std::size_t>(distanceSymbol(distance))] + 4 * distanceExtraBits(distance);
+    }
+
+private:
+    std::array<std::uint32_t, 286> literalCounts_{};
+    std::array<std::uint32_t, 30> distanceCounts_{};
+    std::uint32_t tokens_ = 0;
+    std::uint32_t matches_ = 0;
+    std::array<int, 256> literal_{};
+    std::array<int, 29> length_{};
+    std::array<int, 30> distance_{};
+};
 
 struct Match {
     int length = 0;
@@ -90,6 +162,7 @@ public:
           head_(std::size_t{1} << hashBits_, 0), chain_(std::bit_ceil(std::min<std::size_t>(2 * stride, MAX_DISTANCE + 1)), 0)
     {
         tokens_.reserve(std::min<std::size_t>(BLOCK_TOKENS, 64 + 4 * stride));
+        literalPrefix_.resize(stride + 1);
     }
 
     // The last distinct row: where the next row is compared.
@@ -152,10 +225,11 @@ private:
         inserted_ = std::max(inserted_, at);
     }
 
-    int savingOf(int length, int distance) const
+    int savingOf(std::size_t at, int length, int distance) const
     {
-        return length * LITERAL_COST - LENGTH_SYMBOL_COST - 4 * lengthExtraBits(length) - DISTANCE_SYMBOL_COST -
-               4 * distanceExtraBits(distance);
+        const std::size_t from = at - stride_;
+        return literalPrefix_[from + static_cast<std::size_t>(length)] - literalPrefix_[from] -
+               costs_.match(length, distance);
     }
 
     void consider(Match& best, std::size_t at, std::size_t distance, int limit) const
@@ -164,7 +238,7 @@ private:
         if (length < MIN_MATCH) {
             return;
         }
-        const int saving = savingOf(length, static_cast<int>(distance));
+        const int saving = savingOf(at, length, static_cast<int>(distance));
         if (saving > best.saving) {
             best = {length, static_cast<int>(distance), saving};
         }
@@ -205,6 +279,15 @@ private:
 
     void parseRow()
     {
+        // After rows 1, 2, 4, 8 and every 16th: soon enough to learn a
+        // picture's costs, seldom enough to cost next to nothing.
+        if (std::has_single_bit(rows_) || rows_ % 16 == 0) {
+            costs_.update();
+        }
+        literalPrefix_[0] = 0;
+        for (std::size_t i = 0; i < stride_; ++i) {
+            literalPrefix_[i + 1] = literalPrefix_[i] + costs_.literal(window_[stride_ + i]);
+        }
         std::size_t at = stride_;
         insertUpTo(at);
         Match current = find(at);
@@ -215,6 +298,16 @@ private:
                 insertUpTo(at);
                 current = find(at);
                 continue;
+            }
+            if (search_.lazy && at + 1 < end()) {
+                insertUpTo(at + 1);
+                const Match next = find(at + 1);
+                if (next.saving > current.saving) {
+                    literal(window_[at]);
+                    ++at;
+                    current = next;
+                    continue;
+                }
             }
             match(current);
             at += static_cast<std::size_t>(current.length);
@@ -267,6 +360,7 @@ private:
 
     void push(DeflateToken token)
     {
+        costs_.count(token);
         tokens_.push_back(token);
         if (tokens_.size() >= BLOCK_TOKENS) {
             writeDynamicBlock(bits_, tokens_, false);
@@ -284,6 +378,8 @@ private:
     // position a match can still reach.
     std::vector<std::uint32_t> chain_;
     std::vector<DeflateToken> tokens_;
+    Costs costs_;
+    std::vector<int> literalPrefix_; // the current row's literals' costs, summed up to each byte
     std::size_t rows_ = 0;
     std::size_t rowStart_ = 0; // position of the current row's first byte
     std::size_t inserted_ = 0; // window index of the first position not yet in the chains

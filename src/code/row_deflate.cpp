@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace kvikods {
@@ -46,6 +47,11 @@ constexpr std::size_t HASH_BYTES = 8; // at most WORD: the shortest match the ch
 constexpr int LITERAL_COST = 10;
 constexpr int LENGTH_SYMBOL_COST = 16;
 constexpr int DISTANCE_SYMBOL_COST = 16;
+// No symbol is weighed above this, so that the literals a match replaces
+// always sum to less than 2^16 (MAX_MATCH * MAX_COST), as the row's sums,
+// kept modulo 2^16, need.
+constexpr int MAX_COST = 250;
+static_assert(MAX_MATCH * MAX_COST < (1 << 16) && LITERAL_COST <= MAX_COST);
 
 Search searchFor(PngEffort effort)
 {
@@ -54,11 +60,11 @@ Search searchFor(PngEffort effort)
 
 // log2(n) in quarter bits, n >= 1: the leading bit's place and the next
 // three bits.
-int quarterLog2(std::uint32_t n)
+int quarterLog2(std::uint64_t n)
 {
     constexpr std::array<int, 8> FRACTION = {0, 1, 1, 2, 2, 3, 3, 4}; // 4 log2(1 + m/8), rounded
     const int top = static_cast<int>(std::bit_width(n)) - 1;
-    const std::uint32_t next = top >= 3 ? n >> (top - 3) : n << (3 - top);
+    const std::uint64_t next = top >= 3 ? n >> (top - 3) : n << (3 - top);
     return 4 * top + FRACTION[next & 7U];
 }
 
@@ -92,8 +98,11 @@ public:
     {
         // -log2((count + 1/2) / (total + 1)), by a short table: exact to a
         // quarter bit, which is as fine as the parse weighs.
-        const auto bitsOf = [](std::uint32_t count, std::uint32_t total) {
-            return quarterLog2(2 * total + 2) - quarterLog2(2 * count + 1);
+        if (tokens_ == 0) {
+            return; // nothing counted yet: the estimates stand
+        }
+        const auto bitsOf = [](std::uint64_t count, std::uint64_t total) {
+            return std::min(MAX_COST, quarterLog2(2 * total + 2) - quarterLog2(2 * count + 1));
         };
         for (std::size_t b = 0; b < 256; ++b) {
             literal_[b] = bitsOf(literalCounts_[b], tokens_);
@@ -114,10 +123,10 @@ public:
     }
 
 private:
-    std::array<std::uint32_t, 286> literalCounts_{};
-    std::array<std::uint32_t, 30> distanceCounts_{};
-    std::uint32_t tokens_ = 0;
-    std::uint32_t matches_ = 0;
+    std::array<std::uint64_t, 286> literalCounts_{};
+    std::array<std::uint64_t, 30> distanceCounts_{};
+    std::uint64_t tokens_ = 0;
+    std::uint64_t matches_ = 0;
     std::array<int, 256> literal_{};
     std::array<int, 29> length_{};
     std::array<int, 30> distance_{};
@@ -228,8 +237,9 @@ private:
     int savingOf(std::size_t at, int length, int distance) const
     {
         const std::size_t from = at - stride_;
-        return literalPrefix_[from + static_cast<std::size_t>(length)] - literalPrefix_[from] -
-               costs_.match(length, distance);
+        const auto literals =
+            static_cast<std::uint16_t>(literalPrefix_[from + static_cast<std::size_t>(length)] - literalPrefix_[from]);
+        return literals - costs_.match(length, distance);
     }
 
     void consider(Match& best, std::size_t at, std::size_t distance, int limit) const
@@ -286,7 +296,7 @@ private:
         }
         literalPrefix_[0] = 0;
         for (std::size_t i = 0; i < stride_; ++i) {
-            literalPrefix_[i + 1] = literalPrefix_[i] + costs_.literal(window_[stride_ + i]);
+            literalPrefix_[i + 1] = static_cast<std::uint16_t>(literalPrefix_[i] + costs_.literal(window_[stride_ + i]));
         }
         std::size_t at = stride_;
         insertUpTo(at);
@@ -379,7 +389,8 @@ private:
     std::vector<std::uint32_t> chain_;
     std::vector<DeflateToken> tokens_;
     Costs costs_;
-    std::vector<int> literalPrefix_; // the current row's literals' costs, summed up to each byte
+    // The current row's literals' costs summed up to each byte, modulo 2^16.
+    std::vector<std::uint16_t> literalPrefix_;
     std::size_t rows_ = 0;
     std::size_t rowStart_ = 0; // position of the current row's first byte
     std::size_t inserted_ = 0; // window index of the first position not yet in the chains
@@ -399,6 +410,11 @@ void putBigEndian32(std::string& out, std::uint32_t value)
 std::optional<std::string> zlibBlackWhiteRows(const PngRows& rows, std::size_t rowBytes)
 {
     const std::size_t stride = rowBytes + 1;
+    // Positions in the hash chains are 32-bit (the PNG writer's cap on the
+    // image data is far below).
+    if ((static_cast<std::uint64_t>(rows.height) + 2) * stride > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
     const auto spareBits = static_cast<unsigned>(rowBytes * 8 - static_cast<std::size_t>(rows.width));
     const auto spareMask = static_cast<std::uint8_t>((1U << spareBits) - 1U);
     // A row that far back cannot be reached by a match: such rows are all

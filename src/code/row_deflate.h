@@ -21,7 +21,7 @@ namespace kvikods {
 // Every row of a black-and-white `rows` behind filter byte 0 (none), its
 // `rowBytes` bytes with the bits past the width made white, deflated. A row
 // is a repeat when row(y) hands out the row above again or bytes equal to it.
-// Absent if a row is missing.
+// Absent if a row is missing, or for image data of 4 GiB or more.
 std::optional<std::string> zlibBlackWhiteRows(const PngRows& rows, std::size_t rowBytes);
 
 } // namespace kvikods

@@ -126,8 +126,8 @@ class RowDeflate : public testing::TestWithParam<RoundTripCase> {};
 TEST_P(RowDeflate, InflatesToTheFilteredRows)
 {
     const RoundTripCase& c = GetParam();
-    expectRoundTrip(makePicture(c.width, c.height, c.scale, c.fill, c.ownRows,
-                                static_cast<unsigned>(c.width * 7919 + c.height * 31 + c.scale)));
+    const unsigned seed = static_cast<unsigned>(c.width) * 7919U + static_cast<unsigned>(c.height) * 31U;
+    expectRoundTrip(makePicture(c.width, c.height, c.scale, c.fill, c.ownRows, seed));
 }
 
 const RoundTripCase ROUND_TRIP_CASES[] = {

@@ -4,11 +4,11 @@
 #include "row_deflate.h"
 
 #include "deflate_block.h"
+#include "deflate_costs.h"
 
 #include <libdeflate.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -41,96 +41,14 @@ struct Search {
     bool lazy;      // a match waits a byte when the next one would save more
 };
 constexpr std::size_t HASH_BYTES = 8; // at most WORD: the shortest match the chains find
-// Until the first rows are counted, a match is weighed with costs near what
-// the codes of a code's picture give, in quarter bits: a literal about 2.5
-// bits, a symbol for a length or a distance about 4.
-constexpr int LITERAL_COST = 10;
-constexpr int LENGTH_SYMBOL_COST = 16;
-constexpr int DISTANCE_SYMBOL_COST = 16;
-// No symbol is weighed above this, so that the literals a match replaces
-// always sum to less than 2^16 (MAX_MATCH * MAX_COST), as the row's sums,
-// kept modulo 2^16, need.
-constexpr int MAX_COST = 250;
-static_assert(MAX_MATCH * MAX_COST < (1 << 16) && LITERAL_COST <= MAX_COST);
+// The literals a match replaces always sum to less than 2^16, as the row's
+// sums, kept modulo 2^16, need.
+static_assert(MAX_MATCH * DeflateCosts::MAX_COST < (1 << 16));
 
 Search searchFor(PngEffort effort)
 {
     return effort == PngEffort::fastest ? Search{16, false} : Search{16, true};
 }
-
-// log2(n) in quarter bits, n >= 1: the leading bit's place and the next
-// three bits.
-int quarterLog2(std::uint64_t n)
-{
-    constexpr std::array<int, 8> FRACTION = {0, 1, 1, 2, 2, 3, 3, 4}; // 4 log2(1 + m/8), rounded
-    const int top = static_cast<int>(std::bit_width(n)) - 1;
-    const std::uint64_t next = top >= 3 ? n >> (top - 3) : n << (3 - top);
-    return 4 * top + FRACTION[next & 7U];
-}
-
-// What a literal and a match cost, in quarter bits: at first the estimates
-// above, then what the tokens written so far would cost under codes built
-// from their counts, brought up to date now and then.
-class Costs {
-public:
-    Costs()
-    {
-        literal_.fill(LITERAL_COST);
-        for (int slot = 0; slot < 29; ++slot) {
-            length_[static_cast<std::size_t>(slot)] = LENGTH_SYMBOL_COST;
-        }
-        distance_.fill(DISTANCE_SYMBOL_COST);
-    }
-
-    void count(DeflateToken token)
-    {
-        ++tokens_;
-        if (token.distance == 0) {
-            ++literalCounts_[token.length];
-        } else {
-            ++literalCounts_[257 + static_cast<std::size_t>(lengthSlot(token.length))];
-            ++distanceCounts_[static_cast<std::size_t>(distanceSymbol(token.distance))];
-            ++matches_;
-        }
-    }
-
-    void update()
-    {
-        // -log2((count + 1/2) / (total + 1)), by a short table: exact to a
-        // quarter bit, which is as fine as the parse weighs.
-        if (tokens_ == 0) {
-            return; // nothing counted yet: the estimates stand
-        }
-        const auto bitsOf = [](std::uint64_t count, std::uint64_t total) {
-            return std::min(MAX_COST, quarterLog2(2 * total + 2) - quarterLog2(2 * count + 1));
-        };
-        for (std::size_t b = 0; b < 256; ++b) {
-            literal_[b] = bitsOf(literalCounts_[b], tokens_);
-        }
-        for (std::size_t slot = 0; slot < 29; ++slot) {
-            length_[slot] = bitsOf(literalCounts_[257 + slot], tokens_);
-        }
-        for (std::size_t d = 0; d < 30; ++d) {
-            distance_[d] = bitsOf(distanceCounts_[d], matches_);
-        }
-    }
-
-    int literal(std::uint8_t byte) const { return literal_[byte]; }
-    int match(int length, int distance) const
-    {
-        return length_[static_cast<std::size_t>(lengthSlot(length))] + 4 * lengthExtraBits(length) +
-               distance_[static_cast<std::size_t>(distanceSymbol(distance))] + 4 * distanceExtraBits(distance);
-    }
-
-private:
-    std::array<std::uint64_t, 286> literalCounts_{};
-    std::array<std::uint64_t, 30> distanceCounts_{};
-    std::uint64_t tokens_ = 0;
-    std::uint64_t matches_ = 0;
-    std::array<int, 256> literal_{};
-    std::array<int, 29> length_{};
-    std::array<int, 30> distance_{};
-};
 
 struct Match {
     int length = 0;
@@ -388,7 +306,7 @@ private:
     // position a match can still reach.
     std::vector<std::uint32_t> chain_;
     std::vector<DeflateToken> tokens_;
-    Costs costs_;
+    DeflateCosts costs_;
     // The current row's literals' costs summed up to each byte, modulo 2^16.
     std::vector<std::uint16_t> literalPrefix_;
     std::size_t rows_ = 0;

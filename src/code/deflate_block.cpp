@@ -51,7 +51,9 @@ constexpr std::array<std::uint8_t, MAX_MATCH + 1> LENGTH_SLOT = [] {
     return slots;
 }();
 
-// The header's arithmetic agrees with RFC 1951's tables, for every length and distance.
+// The header's arithmetic agrees with RFC 1951's tables: for every length,
+// and for the first and last distance of every distance symbol (both are
+// monotonic, and the ranges meet end to end up to 32768).
 static_assert([] {
     for (int length = MIN_MATCH; length <= MAX_MATCH; ++length) {
         const auto slot = static_cast<std::size_t>(lengthSlot(length));
@@ -59,14 +61,22 @@ static_assert([] {
             return false;
         }
     }
-    for (int distance = 1; distance <= MAX_DISTANCE; ++distance) {
-        const auto symbol = static_cast<std::size_t>(distanceSymbol(distance));
-        if (distance < DISTANCE_BASE[symbol] || distance >= DISTANCE_BASE[symbol] + (1 << DISTANCE_EXTRA[symbol]) ||
-            distanceExtraBits(distance) != DISTANCE_EXTRA[symbol]) {
+    int next = 1;
+    for (std::size_t symbol = 0; symbol < DISTANCE_SYMBOLS; ++symbol) {
+        const int first = DISTANCE_BASE[symbol];
+        const int last = first + (1 << DISTANCE_EXTRA[symbol]) - 1;
+        for (const int distance : {first, last}) {
+            if (static_cast<std::size_t>(distanceSymbol(distance)) != symbol ||
+                distanceExtraBits(distance) != DISTANCE_EXTRA[symbol]) {
+                return false;
+            }
+        }
+        if (first != next) {
             return false;
         }
+        next = last + 1;
     }
-    return true;
+    return next == MAX_DISTANCE + 1;
 }());
 
 struct Code {

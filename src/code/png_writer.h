@@ -20,9 +20,10 @@ enum class PngPixels {
     grey,       // 1 byte per pixel, 0 = black, 255 = white
 };
 
-// How hard deflate works on a black-and-white picture: `smallest` is the
+// How hard deflate searches a black-and-white picture: `smallest` is the
 // window's and a single file's; `fastest` is for batches of many small codes,
-// where it takes about a third less time for files a few per cent larger.
+// with a quicker parse (a version-40 code takes 0.5 ms instead of 0.7, for a
+// file 0.3 % larger; a small code's time hardly changes).
 enum class PngEffort { smallest, fastest };
 
 struct PngRows {

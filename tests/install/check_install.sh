@@ -100,8 +100,9 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-# Without Qt's Latvian catalogue its own texts turn English, so it is a must.
-for dependency in libqt6widgets6 libqt6gui6 libqrencode4 libicu72 libqt6svg6 qt6-translations-l10n; do
+# Without Qt's Latvian catalogue its own texts turn English, so it is a must;
+# CUPS is opened at the first print, out of shlibdeps' sight.
+for dependency in libqt6widgets6 libqt6gui6 libqrencode4 libicu72 libqt6svg6 qt6-translations-l10n libcups2; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "the .deb does not depend on $dependency"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

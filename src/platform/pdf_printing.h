@@ -11,8 +11,13 @@
 
 namespace kvikods {
 
-// Queues the file at `path` on the printer, titled `title`; the Latvian
-// reason when the print system refuses it. Waits on the print server.
-std::optional<QString> sendPdfToPrinter(const PrinterChoice& printer, const QString& path, const QString& title);
+// The soname of the CUPS library the window prints through.
+inline constexpr char CUPS_LIBRARY[] = "libcups.so.2";
+
+// Queues the file at `path` on the printer, titled `title`, through the CUPS
+// library `cupsLibrary`; the Latvian reason when the print system refuses it
+// or is not installed. Waits on the print server.
+std::optional<QString> sendPdfToPrinter(const PrinterChoice& printer, const QString& path, const QString& title,
+                                        const char* cupsLibrary = CUPS_LIBRARY);
 
 } // namespace kvikods

@@ -48,7 +48,11 @@ const QList<SymbolEntry>& symbolTable()
 }
 
 // Offscreen and bare X sessions have no theme and no search path; set them up
-// once so the lookup finds the installed Breeze icons everywhere.
+// once so the lookup finds the installed Breeze icons everywhere. Such a
+// session names "hicolor", the base every theme inherits rather than a theme
+// of its own: searched first, it would turn an app's icon that happens to
+// share a name (or the stem of one) into ours, and costs reading its long
+// index at the first lookup. Breeze inherits it, so it is still searched last.
 void ensureIconTheme()
 {
     static const bool done = [] {
@@ -60,7 +64,7 @@ void ensureIconTheme()
         }
         const QString breeze = QStringLiteral("breeze");
         QIcon::setFallbackThemeName(breeze);
-        if (QIcon::themeName().isEmpty()) {
+        if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
             QIcon::setThemeName(breeze);
         }
         return true;

@@ -164,5 +164,17 @@ TEST(PdfPrinting, AnUnknownPrinterGivesTheLatvianReason)
     EXPECT_TRUE(QFileInfo::exists(path));
 }
 
+// Without the print system's library the print fails with a reason, not a crash.
+TEST(PdfPrinting, AMissingPrintSystemGivesTheLatvianReason)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lapas.pdf"));
+    const std::optional<QString> why = sendPdfToPrinter({QStringLiteral("Birojs"), 2}, path, QStringLiteral("lapas"),
+                                                        "libkvikods-nav-cups.so.2");
+    ASSERT_TRUE(why.has_value());
+    EXPECT_EQ(*why, QString::fromUtf8("Nav atrodama drukāšanas sistēma CUPS (libkvikods-nav-cups.so.2), tāpēc "
+                                      "lapas netika nosūtītas printerim „Birojs”."));
+}
+
 } // namespace
 } // namespace kvikods

@@ -10,7 +10,7 @@
 #include "batch/code_format.h"
 #include "compose/form_state.h"
 #include "make_code/make_code.h"
-#include "code/png_writer.h"
+#include "code/png_rows.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "code_png.h"
 
 #include "code_raster.h"
-#include "png_writer.h"
+#include "black_white_png.h"
 
 namespace kvikods {
 
@@ -15,7 +15,7 @@ std::optional<std::string> codePng(const ModuleMatrix& matrix, int modulePixels,
     if (!raster) {
         return std::nullopt;
     }
-    return writePng({raster->side(), raster->side(), PngPixels::blackWhite,
+    return writeBlackWhitePng({raster->side(), raster->side(), PngPixels::blackWhite,
                      [&raster](int y) { return raster->row(y); }, effort});
 }
 

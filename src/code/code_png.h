@@ -7,7 +7,7 @@
 
 #include "compose/code_geometry.h"
 #include "module_matrix.h"
-#include "png_writer.h"
+#include "png_rows.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,8 @@
 
 #include "png_writer.h"
 
-#include "row_deflate.h"
+#include "black_white_png.h"
+#include "png_file.h"
 
 #include <libdeflate.h>
 
@@ -17,14 +18,8 @@ namespace kvikods {
 
 namespace {
 
-constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr std::uint8_t FILTER_SUB = 1;
 constexpr std::uint8_t FILTER_UP = 2;
-constexpr std::uint8_t COLOUR_GREY = 0;
-// A grey picture's image data is deflated in one piece; beyond this the
-// memory it takes is not worth it for any picture we make (a captioned code
-// is about 5 MB), and no 1-bit picture of ours comes near it either.
-constexpr std::size_t MAX_RAW_BYTES = std::size_t{1} << 30;
 
 // 8-bit grey with a caption, measured in bench_render: level 4 keeps a
 // 2220 x 2254 picture well under 16 ms; level 6 saves a tenth of the file for
@@ -46,31 +41,6 @@ libdeflate_compressor* greyCompressor()
         compressor.reset(libdeflate_alloc_compressor(GREY_LEVEL));
     }
     return compressor.get();
-}
-
-void putUint32(std::string& out, std::uint32_t value)
-{
-    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 8), static_cast<char>(value)};
-    out.append(bytes, 4);
-}
-
-// Length, type, data and the CRC of type and data.
-void putChunk(std::string& out, std::string_view type, std::string_view data)
-{
-    putUint32(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t typeAt = out.size();
-    out += type;
-    out += data;
-    const auto* start = reinterpret_cast<const unsigned char*>(out.data() + typeAt);
-    putUint32(out, libdeflate_crc32(0, start, out.size() - typeAt));
-}
-
-std::string uint32Bytes(std::uint32_t value)
-{
-    std::string out;
-    putUint32(out, value);
-    return out;
 }
 
 // Every grey row behind its filter byte, as PNG's image data wants it before
@@ -126,46 +96,20 @@ std::optional<std::string> zlibGreyRows(const PngRows& rows, std::size_t rowByte
     return packed;
 }
 
-std::optional<std::string> encode(const PngRows& rows)
-{
-    const bool grey = rows.pixels == PngPixels::grey;
-    const auto width = static_cast<std::size_t>(rows.width);
-    const std::size_t rowBytes = grey ? width : (width + 7) / 8;
-    if (static_cast<std::size_t>(rows.height) > MAX_RAW_BYTES / (rowBytes + 1)) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> packed = grey ? zlibGreyRows(rows, rowBytes) : zlibBlackWhiteRows(rows, rowBytes);
-    if (!packed || packed->size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        return std::nullopt;
-    }
-
-    std::string header;
-    putUint32(header, static_cast<std::uint32_t>(rows.width));
-    putUint32(header, static_cast<std::uint32_t>(rows.height));
-    header += static_cast<char>(grey ? 8 : 1); // bit depth
-    header += static_cast<char>(COLOUR_GREY);
-    header.append(3, '\0'); // deflate, adaptive filtering, no interlace
-    const std::string density = uint32Bytes(DOTS_PER_METRE_72_DPI) + uint32Bytes(DOTS_PER_METRE_72_DPI) + '\x01';
-
-    std::string out;
-    out.reserve(SIGNATURE.size() + 25 + 21 + 12 + packed->size() + 12);
-    out += SIGNATURE;
-    putChunk(out, "IHDR", header);
-    putChunk(out, "pHYs", density);
-    putChunk(out, "IDAT", *packed);
-    putChunk(out, "IEND", {});
-    return out;
-}
-
 } // namespace
 
 std::optional<std::string> writePng(const PngRows& rows)
 {
-    if (rows.width < 1 || rows.height < 1 || !rows.row) {
+    if (rows.pixels == PngPixels::blackWhite) {
+        return writeBlackWhitePng(rows);
+    }
+    const std::optional<std::size_t> rowBytes = pngRowBytes(rows);
+    if (!rowBytes) {
         return std::nullopt;
     }
     try {
-        return encode(rows);
+        const std::optional<std::string> packed = zlibGreyRows(rows, *rowBytes);
+        return packed ? pngFile(rows, *packed) : std::nullopt;
     } catch (const std::bad_alloc&) {
         // Out of memory for a huge picture is an ordinary failure here.
         return std::nullopt;

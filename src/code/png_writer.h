@@ -3,38 +3,17 @@
 
 #pragma once
 // A PNG encoder for the two layouts our pictures need: 1-bit black and white
-// for a bare code, 8-bit grey for a code with its caption. No Qt.
+// for a bare code, 8-bit grey for a code with its caption. No Qt. The grey
+// layout is deflated by libdeflate; a bare code's writer (black_white_png.h)
+// needs no library, so the command line, which writes bare codes only, links
+// none.
 
-#include <cstdint>
-#include <functional>
+#include "png_rows.h"
+
 #include <optional>
 #include <string>
 
 namespace kvikods {
-
-// 72 dots per inch in dots per metre, as QImage and PNG's pHYs want it.
-inline constexpr int DOTS_PER_METRE_72_DPI = 2835;
-
-enum class PngPixels {
-    blackWhite, // 1 bit per pixel, MSB first, 1 = white, 0 = black
-    grey,       // 1 byte per pixel, 0 = black, 255 = white
-};
-
-// How hard deflate searches a black-and-white picture: `smallest` is the
-// window's and a single file's; `fastest` is for batches of many small codes,
-// with a quicker parse (a version-40 code takes 0.5 ms instead of 0.7, for a
-// file 0.3 % larger; a small code's time hardly changes).
-enum class PngEffort { smallest, fastest };
-
-struct PngRows {
-    int width = 0;  // pixels, at least 1
-    int height = 0; // rows, at least 1
-    PngPixels pixels = PngPixels::blackWhite;
-    // Row y (0 <= y < height), packed as `pixels` says; bits past the width
-    // are ignored. Handing out the same row again is cheap.
-    std::function<const std::uint8_t*(int y)> row;
-    PngEffort effort = PngEffort::smallest;
-};
 
 // The whole file: IHDR, pHYs at 72 dpi, the image data and IEND. Absent for
 // an empty or oversized picture, a missing row or when memory runs out.

@@ -3,10 +3,9 @@
 
 #include "row_deflate.h"
 
+#include "checksums.h"
 #include "deflate_block.h"
 #include "deflate_costs.h"
-
-#include <libdeflate.h>
 
 #include <algorithm>
 #include <bit>
@@ -347,7 +346,8 @@ std::optional<std::string> zlibBlackWhiteRows(const PngRows& rows, std::size_t r
     std::vector<std::uint8_t> incoming(stride);
     incoming[0] = FILTER_NONE;
     const std::uint8_t* previous = nullptr;
-    std::uint32_t adler = 1;
+    Adler32 adler;
+    Adler32::Block rowSums; // of the row last seen: a repeat adds the same again
     for (int y = 0; y < rows.height; ++y) {
         const std::uint8_t* row = rows.row(y);
         if (row == nullptr) {
@@ -368,11 +368,14 @@ std::optional<std::string> zlibBlackWhiteRows(const PngRows& rows, std::size_t r
             // `incoming` holds this row: copied now, or for the same pointer before.
             parser.distinctRow(incoming.data());
         }
-        adler = static_cast<std::uint32_t>(libdeflate_adler32(adler, parser.lastRow(), stride));
+        if (!repeat) {
+            rowSums = Adler32::blockOf(parser.lastRow(), stride);
+        }
+        adler.append(rowSums);
     }
     parser.finish();
     bits.finish();
-    putBigEndian32(out, adler);
+    putBigEndian32(out, adler.value());
     return out;
 }
 

@@ -10,7 +10,7 @@
 // a repeat is one match a row long, and only the distinct rows are searched,
 // with tables the size of two rows.
 
-#include "png_writer.h"
+#include "png_rows.h"
 
 #include <cstddef>
 #include <optional>

@@ -109,7 +109,7 @@ constexpr int N4 = 10;
 
 // Runs of five or more, and the 1:1:3:1:1 sequences, along one line.
 template <int N>
-int linePenalty(const Bits<N>& dark, const Bits<N>& inside, int width)
+[[gnu::always_inline]] inline int linePenalty(const Bits<N>& dark, const Bits<N>& inside, int width)
 {
     const Bits<N> light = ~dark & inside;
 
@@ -159,7 +159,7 @@ int linePenalty(const Bits<N>& dark, const Bits<N>& inside, int width)
 }
 
 template <int N>
-int penaltyOf(int width, const ModuleLines& rows, const ModuleLines& cols)
+[[gnu::always_inline]] inline int penaltyOf(int width, const ModuleLines& rows, const ModuleLines& cols)
 {
     const Bits<N> inside = Bits<N>::lowMask(width);
     const Bits<N> pairInside = Bits<N>::lowMask(width - 1);
@@ -347,7 +347,11 @@ std::uint32_t formatBits(Correction level, int mask)
     return ((data << 10) | rest) ^ 0x5412U;
 }
 
-int symbolPenalty(int width, const ModuleLines& rows, const ModuleLines& cols)
+// Most of the scoring is counting bits, which x86-64's baseline can only do
+// through a library call; a second copy for processors with POPCNT (all of
+// this century's but the first few) is chosen once at start-up.
+__attribute__((target_clones("popcnt", "default"))) int symbolPenalty(int width, const ModuleLines& rows,
+                                                                      const ModuleLines& cols)
 {
     if (width <= 64) {
         return penaltyOf<1>(width, rows, cols);

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace kvikods {
 
@@ -368,17 +369,23 @@ int lowestPenaltyMask(const unsigned char* modules, int width, Correction level)
         return 0;
     }
     // Mask 0's symbol as bits, and which modules hold data; then the same
-    // as columns.
-    ModuleLines base{};
-    ModuleLines data{};
+    // as columns. Only the symbol's own lines are ever read, so only they
+    // are cleared: a small symbol's start-up then touches a page of stack
+    // where clearing all 177 lines of six arrays would touch six.
+    ModuleLines base;
+    ModuleLines data;
+    ModuleLines baseCols;
+    ModuleLines dataCols;
+    for (ModuleLines* lines : {&base, &data, &baseCols, &dataCols}) {
+        std::fill_n(lines->begin(), width, ModuleLine{});
+    }
     packModuleBytes(modules, width, base, data);
-    ModuleLines baseCols{};
-    ModuleLines dataCols{};
     transpose(base, width, baseCols);
     transpose(data, width, dataCols);
 
-    ModuleLines rows{};
-    ModuleLines cols{};
+    // Written whole, line by line, for each mask before they are read.
+    ModuleLines rows;
+    ModuleLines cols;
     int best = 0;
     int bestPenalty = INT_MAX;
     for (int m = 0; m < MASK_COUNT; ++m) {

@@ -4,13 +4,10 @@
 #include "qt_module_loader.h"
 
 #include "thread_ending.h"
-#include "read/own_module_path.h"
+#include "read/own_module.h"
 #include "version/version.h"
 
-#include <dlfcn.h>
-
 #include <optional>
-#include <vector>
 
 namespace kvikods::cli {
 
@@ -19,35 +16,20 @@ namespace {
 std::variant<const QtModule*, std::string> load(QtUse use)
 {
     // Installed: <prefix>/bin → <prefix>/<libdir>/kvikods; in the build tree: beside the program.
-    const std::vector<std::string> candidates =
-        ownModuleCandidates(KVIKODS_CLI_QT_MODULE_FROM_BINDIR, KVIKODS_CLI_QT_MODULE_FILE);
-    if (candidates.empty()) return std::string("nevar atrast programmas mapi");
-    std::string tried;
-    for (const std::string& path : candidates) {
-        if (!isRegularFile(path)) {
-            tried += (tried.empty() ? "" : ", ") + path;
-            continue;
-        }
-        void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) {
-            const char* why = ::dlerror();
-            return "Qt moduli „" + path + "” nevar ielādēt: " + (why ? why : "");
-        }
-        // Stays loaded for the rest of the run.
-        using Entry = const QtModule* (*)();
-        auto entry = reinterpret_cast<Entry>(::dlsym(handle, QT_MODULE_SYMBOL));
-        const QtModule* module = entry ? entry() : nullptr;
-        if (module == nullptr || module->abi != QT_MODULE_ABI || module->codeResultSize != sizeof(CodeResult) ||
-            module->version != kvikods::VERSION) {
-            return "Qt modulis „" + path + "” nav no šīs programmas versijas";
-        }
-        if (!(use == QtUse::reading ? module->startReading() : module->start())) {
-            return std::string("Qt moduli nevar palaist");
-        }
-        return module;
+    constexpr ModuleName name{"Qt moduli", "Qt modulis"};
+    auto opened = openOwnModule(KVIKODS_CLI_QT_MODULE_FROM_BINDIR, KVIKODS_CLI_QT_MODULE_FILE, QT_MODULE_SYMBOL, name);
+    if (auto* why = std::get_if<std::string>(&opened)) return std::move(*why);
+    const auto& [entry, path] = std::get<OpenedModule>(opened);
+    using Entry = const QtModule* (*)();
+    const QtModule* module = entry ? reinterpret_cast<Entry>(entry)() : nullptr;
+    if (module == nullptr || module->abi != QT_MODULE_ABI || module->codeResultSize != sizeof(CodeResult) ||
+        module->version != kvikods::VERSION) {
+        return otherBuildReason(name, path);
     }
-    return "Qt modulis „" KVIKODS_CLI_QT_MODULE_FILE "” nav atrasts (meklēts: " + tried +
-           "); programma nav pilnīgi uzstādīta";
+    if (!(use == QtUse::reading ? module->startReading() : module->start())) {
+        return std::string("Qt moduli nevar palaist");
+    }
+    return module;
 }
 
 } // namespace

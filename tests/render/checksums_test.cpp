@@ -58,8 +58,9 @@ TEST(Adler32Blocks, ABlockAppendedAgainEqualsItsBytesAgain)
             Adler32 ours;
             const Adler32::Block block = Adler32::blockOf(row.data(), row.size());
             std::uint32_t theirs = 1;
-            ours.update(row.data(), 3); // not at the start of the stream
-            theirs = static_cast<std::uint32_t>(libdeflate_adler32(theirs, row.data(), 3));
+            const std::uint8_t before[3] = {0x00, 0x7F, 0xFF}; // not at the start of the stream
+            ours.update(before, sizeof before);
+            theirs = static_cast<std::uint32_t>(libdeflate_adler32(theirs, before, sizeof before));
             for (int i = 0; i < repeats; ++i) {
                 ours.append(block);
                 theirs = static_cast<std::uint32_t>(libdeflate_adler32(theirs, row.data(), row.size()));

@@ -36,11 +36,16 @@ unsigned char delimiterOf(std::string_view header)
 
 } // namespace
 
-CsvReader::CsvReader(int fd) : fd_(fd)
+CsvReader::CsvReader(int fd, const CsvLibrary& library) : fd_(fd)
 {
-    parserReady_ = csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) == 0;
+    if (const auto* why = std::get_if<std::string>(&library)) {
+        fail(0, *why);
+        return;
+    }
+    csv_ = std::get<CsvCalls>(library);
+    parserReady_ = csv_.init(&parser_, CSV_STRICT | CSV_STRICT_FINI) == 0;
     if (parserReady_) {
-        csv_set_space_func(&parser_, noSpaces);
+        csv_.setSpaceFunc(&parser_, noSpaces);
     } else {
         fail(0, "nepietiek atmiņas CSV lasīšanai");
     }
@@ -48,7 +53,7 @@ CsvReader::CsvReader(int fd) : fd_(fd)
 
 CsvReader::~CsvReader()
 {
-    if (parserReady_) csv_free(&parser_);
+    if (parserReady_) csv_.free(&parser_);
 }
 
 void CsvReader::fail(std::size_t line, std::string message)
@@ -115,7 +120,7 @@ bool CsvReader::feedLine()
     if (firstLine_) {
         firstLine_ = false;
         if (text.starts_with(BOM)) text.remove_prefix(BOM.size());
-        csv_set_delim(&parser_, delimiterOf(text));
+        csv_.setDelim(&parser_, delimiterOf(text));
     }
     if (!detail::isWellFormedUtf8(text)) {
         fail(line_, "teksts nav derīgs UTF-8");
@@ -130,8 +135,8 @@ bool CsvReader::feedLine()
         fail(rowStart_, "rinda ir garāka par 1 MiB");
         return false;
     }
-    if (csv_parse(&parser_, text.data(), text.size(), onField, onRowEnd, this) != text.size()) {
-        fail(line_, csv_error(&parser_) == CSV_EPARSE ? "pēdiņas nav pēc CSV likumiem (RFC 4180)"
+    if (csv_.parse(&parser_, text.data(), text.size(), onField, onRowEnd, this) != text.size()) {
+        fail(line_, csv_.error(&parser_) == CSV_EPARSE ? "pēdiņas nav pēc CSV likumiem (RFC 4180)"
                                                       : "nepietiek atmiņas CSV lasīšanai");
         return false;
     }
@@ -147,7 +152,7 @@ std::optional<CsvRow> CsvReader::next()
         if (!feedLine()) {
             if (error_) return std::nullopt;
             atEnd_ = true;
-            if (csv_fini(&parser_, onField, onRowEnd, this) != 0) {
+            if (csv_.fini(&parser_, onField, onRowEnd, this) != 0) {
                 fail(rowStart_, "pēdiņas nav aizvērtas līdz faila beigām");
                 return std::nullopt;
             }

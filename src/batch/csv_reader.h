@@ -8,6 +8,8 @@
 // whichever the header line uses. Empty lines, and rows whose every field is
 // empty, are skipped. Memory holds one row, whatever the file's size.
 
+#include "csv_library.h"
+
 #include <csv.h>
 
 #include <cstddef>
@@ -29,8 +31,10 @@ struct CsvError {
 
 class CsvReader {
 public:
-    // Reads from `fd` (not closed here) from its current position.
-    explicit CsvReader(int fd);
+    // Reads from `fd` (not closed here) from its current position, through
+    // `library`; when that could not be opened, the first next() is absent
+    // and error() holds the reason.
+    explicit CsvReader(int fd, const CsvLibrary& library = csvLibrary());
     CsvReader(const CsvReader&) = delete;
     CsvReader& operator=(const CsvReader&) = delete;
     ~CsvReader();
@@ -51,6 +55,7 @@ private:
     static void onRowEnd(int terminator, void* self);
 
     int fd_;
+    CsvCalls csv_{};
     csv_parser parser_{};
     bool parserReady_ = false;
     bool firstLine_ = true;

@@ -90,6 +90,40 @@ TEST_P(CsvEdgeCases, RowsAndErrors)
 INSTANTIATE_TEST_SUITE_P(Csv, CsvEdgeCases, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
 
+// libcsv is opened at the first read: a system without it, or with a library
+// of that name that lacks a call, gets the reason as the file's error, not a
+// crash. libc stands in for a library without libcsv's calls.
+TEST(CsvLibrary, MissingOrWrongLibraryIsTheReadError)
+{
+    struct Case {
+        const char* soname;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"libkvikods-no-such-csv.so.3",
+         "CSV bibliotēku „libkvikods-no-such-csv.so.3” nevar ielādēt; programma nav pilnīgi uzstādīta"},
+        {"libc.so.6", "CSV bibliotēka „libc.so.6” nav tā, ar kuru programma būvēta"},
+    };
+    for (const Case& c : cases) {
+        const CsvLibrary library = openCsvLibrary(c.soname);
+        ASSERT_TRUE(std::holds_alternative<std::string>(library)) << c.soname;
+        EXPECT_EQ(std::get<std::string>(library), c.message);
+
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        ASSERT_EQ(::write(pipeFds[1], "kind,url\nurl,a\n", 15), 15);
+        ::close(pipeFds[1]);
+        CsvReader reader(pipeFds[0], library);
+        EXPECT_FALSE(reader.next().has_value()) << c.soname;
+        ASSERT_TRUE(reader.error().has_value()) << c.soname;
+        EXPECT_EQ(reader.error()->line, 0u);
+        EXPECT_EQ(reader.error()->message, c.message);
+        ::close(pipeFds[0]);
+    }
+    // The soname the build took from the library it found opens here.
+    EXPECT_TRUE(std::holds_alternative<CsvCalls>(csvLibrary()));
+}
+
 // Header names and kind cells in any letter case, as spreadsheets write them;
 // the choices' own values (WPA, L …) were already read so.
 TEST(BatchColumns, NamesAndKindsInAnyLetterCase)

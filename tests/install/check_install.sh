@@ -121,9 +121,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 # Without Qt's Latvian catalogue its own texts turn English, so it is a must.
 # zxing-cpp, libspng and libjpeg are needed by the code reader's module alone;
-# CUPS is opened at the first print, out of shlibdeps' sight.
+# CUPS is opened at the first print and libcsv at the first CSV read, out of
+# shlibdeps' sight.
 for dependency in libqt6widgets6 libqt6gui6 libqrencode4 libicu72 libqt6svg6 qt6-translations-l10n \
-                  libzxing2 libspng0 libjpeg62-turbo libcups2; do
+                  libzxing2 libspng0 libjpeg62-turbo libcups2 libcsv3; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "the .deb does not depend on $dependency"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

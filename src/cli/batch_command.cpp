@@ -12,6 +12,7 @@
 #include "system_message.h"
 
 #include "batch/batch_run.h"
+#include "batch/csv_library.h"
 #include "batch/form_fields.h"
 
 #include <algorithm>
@@ -65,6 +66,11 @@ int runBatch(const BatchRequest& request)
 {
     CsvSource source;
     if (auto why = source.open(request.csvPath)) return reportUsage(*why);
+    // A missing libcsv is the installation's fault, not the file's.
+    if (const auto* why = std::get_if<std::string>(&csvLibrary())) {
+        reportInfo(*why);
+        return EXIT_SOME_FAILED;
+    }
 
     auto planned = planBatch(source, request.defaults);
     if (const auto* problem = std::get_if<CsvProblem>(&planned)) return reportProblem(request.csvPath, *problem);

@@ -17,6 +17,7 @@
 #include "system_message.h"
 
 #include "batch/batch_run.h"
+#include "batch/csv_library.h"
 #include "batch/csv_reader.h"
 #include "batch/form_fields.h"
 #include "files/atomic_write.h"
@@ -220,6 +221,11 @@ private:
     {
         CsvSource source;
         if (auto why = source.open(csvPath_)) return reportUsage(*why);
+        // A missing libcsv is the installation's fault, not the file's.
+        if (const auto* why = std::get_if<std::string>(&csvLibrary())) {
+            reportInfo(*why);
+            return EXIT_SOME_FAILED;
+        }
         auto planned = planBatch(source, defaults_);
         if (const auto* problem = std::get_if<CsvProblem>(&planned)) {
             if (problem->empty) return reportUsage("„" + csvPath_ + "” " + problem->message);

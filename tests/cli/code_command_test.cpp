@@ -252,6 +252,28 @@ TEST(CodeCommand, MissingOrForeignCodeReaderIsAnInstallationFault)
     std::filesystem::remove_all(folder);
 }
 
+// Without the CSV library a table cannot be read, which is the
+// installation's fault: one line naming the library, exit 1, nothing written.
+// A file that is no library stands in for it, ahead of the system's own.
+TEST(CodeCommand, MissingCsvLibraryIsAnInstallationFault)
+{
+    std::string pattern = testing::TempDir() + "without-csv-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::ofstream(folder / "libcsv.so.3") << "nav bibliotēka\n";
+    std::ofstream(folder / "rows.csv") << "kind,url\nurl,a\n";
+    for (const std::string command : {"batch rows.csv -d out", "sheet rows.csv -o lapas.pdf"}) {
+        const auto [code, text] =
+            runShell("cd \"" + folder.string() + "\" && LD_LIBRARY_PATH=. \"$0\" " + command + " 2>&1");
+        EXPECT_EQ(code, 1) << command;
+        EXPECT_EQ(text, "kvikods-cli: CSV bibliotēku „libcsv.so.3” nevar ielādēt; programma nav pilnīgi uzstādīta\n")
+            << command;
+        EXPECT_FALSE(std::filesystem::exists(folder / "out")) << command;
+        EXPECT_FALSE(std::filesystem::exists(folder / "lapas.pdf")) << command;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(CodeCommand, ShortVersionFlagGivesTheVersion)
 {
     const auto longForm = runCli({"--version"});

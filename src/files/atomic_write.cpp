@@ -189,9 +189,15 @@ std::optional<FileWriteFailure> nameUnnamed(int fd, const std::string& folder, c
                                             ExistingFile existing, bool& unsupported)
 {
     unsupported = false;
-    // Naming an open file needs its /proc entry (AT_EMPTY_PATH needs a privilege).
+    // An open file is named straight from its descriptor (AT_EMPTY_PATH) where
+    // the kernel lets us: as root, and for the file's own opener on recent
+    // kernels. Elsewhere that fails as if the file were not there, and the
+    // name goes through its /proc entry, which costs a lookup of this process's
+    // /proc folder (a fifth of a small file's whole write).
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     auto linkTo = [&](const std::string& name) {
+        if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+        if (errno != ENOENT && errno != EPERM) return errno;
         return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
     };
 

@@ -3,43 +3,20 @@
 
 #include "module_matrix.h"
 
+#include "qrencode_handles.h"
 #if KVIKODS_HAVE_QRCODE_ENCODE_MASK
 #include "mask_penalty.h"
 #include "qrencode_mask.h"
-#else
-#include <qrencode.h>
 #endif
 
 #include <limits>
-#include <memory>
 #include <utility>
 
 namespace kvikods {
 
 namespace {
 
-struct QRcodeDeleter {
-    void operator()(QRcode* code) const { QRcode_free(code); }
-};
-using QRcodePtr = std::unique_ptr<QRcode, QRcodeDeleter>;
-
-QRecLevel encoderLevel(Correction level)
-{
-    switch (level) {
-    case Correction::L: return QR_ECLEVEL_L;
-    case Correction::M: return QR_ECLEVEL_M;
-    case Correction::Q: return QR_ECLEVEL_Q;
-    case Correction::H: return QR_ECLEVEL_H;
-    }
-    return QR_ECLEVEL_H;
-}
-
 #if KVIKODS_HAVE_QRCODE_ENCODE_MASK
-struct QRinputDeleter {
-    void operator()(QRinput* input) const { QRinput_free(input); }
-};
-using QRinputPtr = std::unique_ptr<QRinput, QRinputDeleter>;
-
 // What QRcode_encodeData does (byte mode, version 0 = smallest that fits),
 // with the mask named; each call gets a fresh input, as the library's does.
 QRcodePtr encodeWithMask(std::string_view payload, Correction level, int mask)

@@ -5,6 +5,7 @@
 // a symbol that libqrencode makes at each of the 160, read back through
 // zxing-cpp, names its own version.
 
+#include "code/qrencode_handles.h"
 #include "read/code_reading.h"
 #include "read/symbol_version.h"
 
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <qrencode.h>
 
-#include <memory>
 #include <string>
 
 namespace kvikods {
@@ -21,24 +21,12 @@ namespace {
 constexpr int MODULE_PX = 2;
 constexpr int QUIET_MODULES = 4;
 
-QRecLevel encoderLevel(Correction level)
-{
-    switch (level) {
-    case Correction::L: return QR_ECLEVEL_L;
-    case Correction::M: return QR_ECLEVEL_M;
-    case Correction::Q: return QR_ECLEVEL_Q;
-    case Correction::H: return QR_ECLEVEL_H;
-    }
-    return QR_ECLEVEL_L;
-}
-
 // A one-byte payload in a symbol of exactly `version`: the rest is padding,
 // so the reader sees all the version's data codewords.
 QImage symbolAtVersion(int version, Correction level)
 {
     const unsigned char payload[] = {'k'};
-    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeData(1, payload, version, encoderLevel(level)), &QRcode_free);
+    const QRcodePtr code(QRcode_encodeData(1, payload, version, encoderLevel(level)));
     if (!code || code->version != version) return {};
     const int side = (code->width + 2 * QUIET_MODULES) * MODULE_PX;
     QImage image(side, side, QImage::Format_Grayscale8);

@@ -6,12 +6,12 @@
 // The same cases run against the build without our mask choice.
 
 #include "code/module_matrix.h"
+#include "code/qrencode_handles.h"
 
 #include <qrencode.h>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -24,22 +24,6 @@ namespace kvikods {
 namespace {
 
 constexpr int PAYLOADS_PER_VERSION = KVIKODS_ORACLE_PAYLOADS_PER_VERSION;
-
-struct QRcodeDeleter {
-    void operator()(QRcode* code) const { QRcode_free(code); }
-};
-using QRcodePtr = std::unique_ptr<QRcode, QRcodeDeleter>;
-
-QRecLevel encoderLevel(Correction level)
-{
-    switch (level) {
-    case Correction::L: return QR_ECLEVEL_L;
-    case Correction::M: return QR_ECLEVEL_M;
-    case Correction::Q: return QR_ECLEVEL_Q;
-    case Correction::H: return QR_ECLEVEL_H;
-    }
-    return QR_ECLEVEL_H;
-}
 
 QRcodePtr oracle(const std::string& payload, Correction level)
 {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <new>
+#include <string_view>
 
 namespace kvikods {
 
@@ -35,8 +37,6 @@ void putChunk(std::string& out, std::string_view type, std::string_view data)
     const auto* start = reinterpret_cast<const std::uint8_t*>(out.data() + typeAt);
     putUint32(out, crc32(0, start, out.size() - typeAt));
 }
-
-} // namespace
 
 std::optional<std::size_t> pngRowBytes(const PngRows& rows)
 {
@@ -75,6 +75,23 @@ std::optional<std::string> pngFile(const PngRows& rows, std::string_view zlibDat
     putChunk(out, "IDAT", zlibData);
     putChunk(out, "IEND", {});
     return out;
+}
+
+} // namespace
+
+std::optional<std::string> pngFileOf(const PngRows& rows, ImageDataDeflate deflate)
+{
+    const std::optional<std::size_t> rowBytes = pngRowBytes(rows);
+    if (!rowBytes) {
+        return std::nullopt;
+    }
+    try {
+        const std::optional<std::string> packed = deflate(rows, *rowBytes);
+        return packed ? pngFile(rows, *packed) : std::nullopt;
+    } catch (const std::bad_alloc&) {
+        // Out of memory for a huge picture is an ordinary failure here.
+        return std::nullopt;
+    }
 }
 
 } // namespace kvikods

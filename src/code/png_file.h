@@ -10,16 +10,16 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace kvikods {
 
-// The bytes of one row of `rows` without its filter byte; absent for an
-// empty picture, one without rows, or image data past what we ever deflate.
-std::optional<std::size_t> pngRowBytes(const PngRows& rows);
+// Deflates the filtered image data of `rows`, whose rows are `rowBytes`
+// bytes each; absent if a row is missing.
+using ImageDataDeflate = std::optional<std::string> (*)(const PngRows& rows, std::size_t rowBytes);
 
-// Signature, IHDR, pHYs at 72 dpi, one IDAT of `zlibData` and IEND; absent
-// if the data is too long for a chunk.
-std::optional<std::string> pngFile(const PngRows& rows, std::string_view zlibData);
+// The whole file: signature, IHDR, pHYs at 72 dpi, one IDAT of what `deflate`
+// makes and IEND. Absent for an empty picture, one without rows, image data
+// past what we ever deflate, a missing row or when memory runs out.
+std::optional<std::string> pngFileOf(const PngRows& rows, ImageDataDeflate deflate);
 
 } // namespace kvikods

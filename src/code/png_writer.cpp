@@ -9,10 +9,7 @@
 #include <libdeflate.h>
 
 #include <cstring>
-#include <limits>
 #include <memory>
-#include <new>
-#include <string_view>
 
 namespace kvikods {
 
@@ -103,17 +100,7 @@ std::optional<std::string> writePng(const PngRows& rows)
     if (rows.pixels == PngPixels::blackWhite) {
         return writeBlackWhitePng(rows);
     }
-    const std::optional<std::size_t> rowBytes = pngRowBytes(rows);
-    if (!rowBytes) {
-        return std::nullopt;
-    }
-    try {
-        const std::optional<std::string> packed = zlibGreyRows(rows, *rowBytes);
-        return packed ? pngFile(rows, *packed) : std::nullopt;
-    } catch (const std::bad_alloc&) {
-        // Out of memory for a huge picture is an ordinary failure here.
-        return std::nullopt;
-    }
+    return pngFileOf(rows, zlibGreyRows);
 }
 
 } // namespace kvikods

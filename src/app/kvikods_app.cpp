@@ -22,6 +22,10 @@
 #include <QMainWindow>
 #include <QVBoxLayout>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 // The icon is compiled into a static library, whose resources must be
 // registered by name from outside any namespace.
 static void registerAppResources() { Q_INIT_RESOURCE(kvikods); }
@@ -55,6 +59,15 @@ std::unique_ptr<QMainWindow> makeMainWindow(DesktopServices& desktop)
     return window;
 }
 
+// Starting up builds and frees a good deal (fonts, icons, layouts, the window
+// icon's renderings); the allocator keeps freed pages unless asked.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 KvikodsApp::KvikodsApp()
@@ -85,7 +98,10 @@ void KvikodsApp::start()
     window_->show();
     // The icon is for the task bar, not the first frame; drawing its SVG at
     // four sizes for X11 would come before that frame otherwise.
-    afterFirstFrame(*window_, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvikods/kvikods.svg"))); });
+    afterFirstFrame(*window_, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvikods/kvikods.svg")));
+        returnFreedMemory();
+    });
 }
 
 } // namespace kvikods

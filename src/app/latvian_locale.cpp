@@ -10,14 +10,13 @@
 namespace kvikods {
 
 LatvianLocale::LatvianLocale()
+    : qtCatalogue_(QStringLiteral("qtbase_lv"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
 {
     // Payloads and SVG numbers never go through QLocale, so this changes only
     // what the user reads.
     QLocale::setDefault(QLocale(QLocale::Latvian, QLocale::Latvia));
 
-    if (qtCatalogue_.load(QStringLiteral("qtbase_lv"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&qtCatalogue_);
-    }
+    QCoreApplication::installTranslator(&qtCatalogue_);
     // Installed last, so it is asked first.
     if (gapsCatalogue_.load(QStringLiteral(":/kvikods/translations/kvikods_qt_lv.qm"))) {
         QCoreApplication::installTranslator(&gapsCatalogue_);

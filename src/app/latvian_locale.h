@@ -7,6 +7,8 @@
 // translations of Qt's own texts. Make one after the QApplication and before
 // any widget; it stays in force while it lives.
 
+#include "on_demand_catalogue.h"
+
 #include <QTranslator>
 
 namespace kvikods {
@@ -22,7 +24,7 @@ public:
 private:
     // Qt's own catalogue, then ours, which fills its gaps and uses the Edit
     // menu's words where Qt's differ.
-    QTranslator qtCatalogue_;
+    OnDemandCatalogue qtCatalogue_;
     QTranslator gapsCatalogue_;
 };
 

@@ -156,6 +156,38 @@ private:
     BatchEvents& events_;
 };
 
+// The pool's threads. However the reading of the rows ends, by an exception
+// (out of memory, say) too, they are told that no more rows come and are
+// waited for: a thread still running when it is destroyed ends the program.
+class Workers {
+public:
+    explicit Workers(Pipeline& pipeline) : pipeline_(pipeline) {}
+    ~Workers() { finish(); }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    // Up to `count`: the system may give fewer, and the batch works with those.
+    std::size_t start(unsigned count)
+    {
+        try {
+            while (threads_.size() < count) threads_.emplace_back([this] { pipeline_.work(); });
+        } catch (const std::system_error&) {
+        }
+        return threads_.size();
+    }
+
+    void finish()
+    {
+        pipeline_.close();
+        for (std::thread& thread : threads_) thread.join();
+        threads_.clear();
+    }
+
+private:
+    Pipeline& pipeline_;
+    std::vector<std::thread> threads_;
+};
+
 } // namespace
 
 std::variant<BatchPlan, CsvProblem> planBatch(CsvSource& source, const BatchDefaults& defaults)
@@ -203,15 +235,10 @@ BatchRun runRows(CsvSource& source, const BatchPlan& plan, const BatchDefaults& 
     BatchRun run;
     const unsigned jobs = std::min(options.jobs > 0 ? options.jobs : availableCores(), MAX_JOBS);
     Pipeline pipeline(folder, options.replace, jobs * WINDOW_PER_JOB, make, events);
-    std::vector<std::thread> workers;
-    try {
-        for (unsigned i = 0; i < jobs; ++i) workers.emplace_back([&pipeline] { pipeline.work(); });
-    } catch (const std::system_error&) {
-        // The system gave fewer threads than asked: work with those there are.
-        if (workers.empty()) {
-            run.noThreads = true;
-            return run;
-        }
+    Workers workers(pipeline);
+    if (workers.start(jobs) == 0) {
+        run.noThreads = true;
+        return run;
     }
 
     // The second pass reads what the first one accepted; a file changed in
@@ -240,8 +267,7 @@ BatchRun runRows(CsvSource& source, const BatchPlan& plan, const BatchDefaults& 
     if (!run.changed && !run.folderFull && !run.cancelled && reader.error()) {
         run.changed = CsvProblem{reader.error()->line, reader.error()->message};
     }
-    pipeline.close();
-    for (std::thread& worker : workers) worker.join();
+    workers.finish();
 
     run.written = pipeline.written();
     // Rows never handed out count among those that failed.

@@ -6,6 +6,8 @@
 // alert, the clipboard, printing, opening a file and starting a drag. The app
 // uses the Qt implementation; tests replace it with a fake.
 
+#include "printer_choice.h"
+
 #include <QImage>
 #include <QMimeData>
 #include <QString>
@@ -21,12 +23,6 @@ struct SaveRequest {
     QString suggestedName; // the name to offer, as computed
     QString nameFilter;    // the one file type allowed, e.g. "PNG attēls (*.png)"
     QString defaultSuffix; // "png" or "svg"
-};
-
-// A printer chosen in the print dialog.
-struct PrinterChoice {
-    QString name; // the print system's name for it
-    int copies = 1;
 };
 
 class DesktopServices {

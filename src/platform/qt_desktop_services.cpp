@@ -4,9 +4,9 @@
 #include "qt_desktop_services.h"
 
 #include "dialog_parent.h"
-#include "image_printing.h"
 #include "open_dialog.h"
 #include "pdf_printing.h"
+#include "print_module_loader.h"
 #include "save_dialog.h"
 
 #include <QClipboard>
@@ -15,8 +15,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -47,6 +45,18 @@ void runFileDialog(std::unique_ptr<QFileDialog> dialog, QWidget* parent,
     QObject::connect(sheet, &QDialog::finished, sheet,
                      [sheet, done = std::move(done)](int result) { done(chosenPath(*sheet, result)); });
     sheet->open();
+}
+
+// The print module; or null, after the alert that names the module file
+// looked for, when the program is not fully installed.
+const PrintModule* printModuleOrAlert(DesktopServices& desktop)
+{
+    const auto module = printModule();
+    if (const auto* why = std::get_if<std::string>(&module)) {
+        desktop.showAlert(QStringLiteral("Neizdevās nodrukāt"), QString::fromStdString(*why));
+        return nullptr;
+    }
+    return std::get<const PrintModule*>(module);
 }
 
 } // namespace
@@ -105,26 +115,15 @@ const QMimeData* QtDesktopServices::clipboardContents()
 
 void QtDesktopServices::printImage(const QImage& image)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, dialogParent());
-    if (dialog.exec() == QDialog::Accepted) {
-        paintImageOnPage(printer, image);
+    if (const PrintModule* module = printModuleOrAlert(*this)) {
+        module->printImage(image, dialogParent());
     }
 }
 
 void QtDesktopServices::choosePrinter(std::function<void(std::optional<PrinterChoice>)> done)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, dialogParent());
-    // The pages are a finished PDF: it goes whole, to a real printer.
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialog.exec() != QDialog::Accepted || printer.printerName().isEmpty()) {
-        done(std::nullopt);
-        return;
-    }
-    done(PrinterChoice{printer.printerName(), printer.copyCount()});
+    const PrintModule* module = printModuleOrAlert(*this);
+    done(module ? module->choosePrinter(dialogParent()) : std::nullopt);
 }
 
 std::optional<QString> QtDesktopServices::printPdfFile(const PrinterChoice& printer, const QString& path,

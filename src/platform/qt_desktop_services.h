@@ -3,7 +3,8 @@
 
 #pragma once
 // The desktop services on Qt: QFileDialog, QMessageBox, the clipboard,
-// QPrintDialog, QDesktopServices and QDrag.
+// the print dialogs (in their own module, opened at the first print),
+// QDesktopServices and QDrag.
 
 #include "desktop_services.h"
 

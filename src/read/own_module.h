@@ -3,10 +3,11 @@
 
 #pragma once
 // A module of the program's own (the code reader, the command line's Qt
-// module): found by absolute paths derived from the running program's own
-// file (/proc/self/exe), never a search path that the environment steers, and
-// opened once for the rest of the run. The Latvian reasons for a missing or
-// foreign module are said here, for every module alike. Qt-free.
+// module, the window's printing): found by absolute paths derived from the
+// running program's own file (/proc/self/exe), never a search path that the
+// environment steers, and opened once for the rest of the run. The Latvian
+// reasons for a missing or foreign module are said here, for every module
+// alike. Qt-free.
 
 #include <string>
 #include <string_view>

@@ -67,11 +67,15 @@ plain=$(find "$prefix/share/man" -type f ! -name '*.gz')
 # own place under ROOT: a PNG goes to the code reader, an SVG through the Qt
 # module, which reads with the same reader.
 check_modules_and_reading() { # ROOT (the prefix: bin/, lib/...)
-    local root=$1 qt reader format read
+    local root=$1 qt reader print format read
     qt=$(find "$root" -name kvikods-cli-qt.so -type f)
     reader=$(find "$root" -name kvikods-read.so -type f)
     [ -n "$reader" ] && [ "$(dirname "$reader")" = "$(dirname "$qt")" ] \
         || fail "kvikods-read.so is not installed beside kvikods-cli-qt.so under $root: '$reader', '$qt'"
+    # The window's print module is found the same way, from the same folder.
+    print=$(find "$root" -name kvikods-print.so -type f)
+    [ -n "$print" ] && [ "$(dirname "$print")" = "$(dirname "$qt")" ] \
+        || fail "kvikods-print.so is not installed beside kvikods-cli-qt.so under $root: '$print', '$qt'"
     for format in png svg; do
         "$root/bin/kvikods-cli" text --text Sveiki -o "$scratch/installed.$format" \
             || { fail "the installed kvikods-cli under $root wrote no $format"; continue; }
@@ -120,11 +124,11 @@ check_modules_and_reading "$scratch/root/usr"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 # Without Qt's Latvian catalogue its own texts turn English, so it is a must.
-# zxing-cpp, libspng and libjpeg are needed by the code reader's module alone;
-# CUPS is opened at the first print and libcsv at the first CSV read, out of
-# shlibdeps' sight.
+# zxing-cpp, libspng and libjpeg are needed by the code reader's module alone,
+# and QtPrintSupport by the print module; CUPS is opened at the first print
+# and libcsv at the first CSV read, out of shlibdeps' sight.
 for dependency in libqt6widgets6 libqt6gui6 libqrencode4 libicu72 libqt6svg6 qt6-translations-l10n \
-                  libzxing2 libspng0 libjpeg62-turbo libcups2 libcsv3; do
+                  libzxing2 libspng0 libjpeg62-turbo libqt6printsupport6 libcups2 libcsv3; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "the .deb does not depend on $dependency"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

@@ -4,7 +4,7 @@
 // Printing to a PDF file, read back with poppler: the image keeps its size in
 // points when it fits the page, and is scaled down whole when it does not.
 
-#include "platform/image_printing.h"
+#include "platform/print/image_printing.h"
 #include "platform/pdf_printing.h"
 #include "render/qr_image.h"
 #include "qr_reader.h"

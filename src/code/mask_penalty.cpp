@@ -10,6 +10,14 @@
 #include <cstring>
 #include <initializer_list>
 
+// GCC on x86 with glibc 2.33 or later: the processor features glibc found.
+#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#define KVIKODS_X86_FEATURES 1
+#else
+#define KVIKODS_X86_FEATURES 0
+#endif
+
 namespace kvikods {
 
 namespace {
@@ -348,11 +356,9 @@ std::uint32_t formatBits(Correction level, int mask)
     return ((data << 10) | rest) ^ 0x5412U;
 }
 
-// Most of the scoring is counting bits, which x86-64's baseline can only do
-// through a library call; a second copy for processors with POPCNT (all of
-// this century's but the first few) is chosen once at start-up.
-__attribute__((target_clones("popcnt", "default"))) int symbolPenalty(int width, const ModuleLines& rows,
-                                                                      const ModuleLines& cols)
+namespace {
+
+[[gnu::always_inline]] inline int penaltyOfAnyWidth(int width, const ModuleLines& rows, const ModuleLines& cols)
 {
     if (width <= 64) {
         return penaltyOf<1>(width, rows, cols);
@@ -363,7 +369,49 @@ __attribute__((target_clones("popcnt", "default"))) int symbolPenalty(int width,
     return penaltyOf<3>(width, rows, cols);
 }
 
-int lowestPenaltyMask(const unsigned char* modules, int width, Correction level)
+int portablePenalty(int width, const ModuleLines& rows, const ModuleLines& cols)
+{
+    return penaltyOfAnyWidth(width, rows, cols);
+}
+
+#if KVIKODS_X86_FEATURES
+// Most of the scoring is counting bits, which x86-64's baseline can only do
+// through a library call; this copy uses POPCNT, which every processor of
+// this century but the first few have.
+[[gnu::target("popcnt")]] int popcntPenalty(int width, const ModuleLines& rows, const ModuleLines& cols)
+{
+    return penaltyOfAnyWidth(width, rows, cols);
+}
+
+#endif
+
+} // namespace
+
+// glibc has already probed the processor before main; asking it costs no
+// CPUID, which traps to the hypervisor in a virtual machine. (GCC's own
+// target_clones probe runs CPUID over and over at every start.)
+bool bitCountingInstruction()
+{
+#if KVIKODS_X86_FEATURES
+    return CPU_FEATURE_ACTIVE(POPCNT);
+#else
+    return false;
+#endif
+}
+
+int symbolPenalty(int width, const ModuleLines& rows, const ModuleLines& cols, BitCounting counting)
+{
+#if KVIKODS_X86_FEATURES
+    if (counting == BitCounting::Processor && bitCountingInstruction()) {
+        return popcntPenalty(width, rows, cols);
+    }
+#else
+    (void)counting;
+#endif
+    return portablePenalty(width, rows, cols);
+}
+
+int lowestPenaltyMask(const unsigned char* modules, int width, Correction level, BitCounting counting)
 {
     if (modules == nullptr || width < 21 || width > MAX_SYMBOL_WIDTH) {
         return 0;
@@ -403,7 +451,7 @@ int lowestPenaltyMask(const unsigned char* modules, int width, Correction level)
                 setModule(rows, cols, place, ((format >> i) & 1U) != 0);
             }
         }
-        const int penalty = symbolPenalty(width, rows, cols);
+        const int penalty = symbolPenalty(width, rows, cols, counting);
         if (penalty < bestPenalty) { // the first of equals stays
             bestPenalty = penalty;
             best = m;

@@ -33,7 +33,6 @@ inline constexpr int MASK_COUNT = 8;
 
 // One row (or column) of modules: bit x of word x / 64 is module x, set = dark.
 using ModuleLine = std::array<std::uint64_t, 3>;
-using ModuleLines = std::array<ModuleLine, MAX_SYMBOL_WIDTH>;
 
 // How the scorer counts set bits: with the processor's own instruction where
 // it has one (POPCNT on x86-64), or with plain instructions every processor
@@ -45,9 +44,10 @@ enum class BitCounting { Processor, Portable };
 bool bitCountingInstruction();
 
 // The penalty of a finished symbol of `width` modules (21..177), given as its
-// rows and the same modules as columns (cols[x] bit y = module (x, y)).
+// `width` rows and the same modules as `width` columns (cols[x] bit y =
+// module (x, y)).
 // Bits at and past `width` must be clear.
-int symbolPenalty(int width, const ModuleLines& rows, const ModuleLines& cols,
+int symbolPenalty(int width, const ModuleLine* rows, const ModuleLine* cols,
                   BitCounting counting = BitCounting::Processor);
 
 // The encoder's module bytes of a symbol `width` wide that carries mask 0 and

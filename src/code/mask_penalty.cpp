@@ -8,7 +8,15 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
+#include <vector>
+
+// GCC on x86 with glibc 2.33 or later: the processor features glibc found.
+#if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#define KVIKODS_X86_FEATURES 1
+#else
+#define KVIKODS_X86_FEATURES 0
+#endif
 
 namespace kvikods {
 
@@ -160,7 +168,7 @@ template <int N>
 }
 
 template <int N>
-[[gnu::always_inline]] inline int penaltyOf(int width, const ModuleLines& rows, const ModuleLines& cols)
+[[gnu::always_inline]] inline int penaltyOf(int width, const ModuleLine* rows, const ModuleLine* cols)
 {
     const Bits<N> inside = Bits<N>::lowMask(width);
     const Bits<N> pairInside = Bits<N>::lowMask(width - 1);
@@ -242,7 +250,7 @@ constexpr std::array<Module, 2> formatModules(int width, int i)
     return {Module{8, width - 7 + j}, Module{j == 0 ? 7 : 6 - j, 8}};
 }
 
-void setModule(ModuleLines& rows, ModuleLines& cols, Module m, bool dark)
+void setModule(ModuleLine* rows, ModuleLine* cols, Module m, bool dark)
 {
     const auto bitX = std::uint64_t{1} << (m.x % 64);
     const auto bitY = std::uint64_t{1} << (m.y % 64);
@@ -273,7 +281,7 @@ std::uint64_t loadEight(const unsigned char* bytes)
 
 // The encoder's bytes, eight modules at a time: dark (bit 0) and data (bit 7
 // clear) as bit rows.
-void packModuleBytes(const unsigned char* modules, int width, ModuleLines& dark, ModuleLines& data)
+void packModuleBytes(const unsigned char* modules, int width, ModuleLine* dark, ModuleLine* data)
 {
     for (int y = 0; y < width; ++y) {
         const unsigned char* row = modules + static_cast<std::ptrdiff_t>(y) * width;
@@ -307,7 +315,7 @@ void transpose64(std::array<std::uint64_t, 64>& a)
 }
 
 // cols[x] bit y = rows[y] bit x, block by block.
-void transpose(const ModuleLines& rows, int width, ModuleLines& cols)
+void transpose(const ModuleLine* rows, int width, ModuleLine* cols)
 {
     const int words = (width + 63) / 64;
     std::array<std::uint64_t, 64> block{};
@@ -348,11 +356,9 @@ std::uint32_t formatBits(Correction level, int mask)
     return ((data << 10) | rest) ^ 0x5412U;
 }
 
-// Most of the scoring is counting bits, which x86-64's baseline can only do
-// through a library call; a second copy for processors with POPCNT (all of
-// this century's but the first few) is chosen once at start-up.
-__attribute__((target_clones("popcnt", "default"))) int symbolPenalty(int width, const ModuleLines& rows,
-                                                                      const ModuleLines& cols)
+namespace {
+
+[[gnu::always_inline]] inline int penaltyOfAnyWidth(int width, const ModuleLine* rows, const ModuleLine* cols)
 {
     if (width <= 64) {
         return penaltyOf<1>(width, rows, cols);
@@ -363,29 +369,70 @@ __attribute__((target_clones("popcnt", "default"))) int symbolPenalty(int width,
     return penaltyOf<3>(width, rows, cols);
 }
 
-int lowestPenaltyMask(const unsigned char* modules, int width, Correction level)
+int portablePenalty(int width, const ModuleLine* rows, const ModuleLine* cols)
+{
+    return penaltyOfAnyWidth(width, rows, cols);
+}
+
+#if KVIKODS_X86_FEATURES
+// Most of the scoring is counting bits, which x86-64's baseline can only do
+// through a library call; this copy uses POPCNT, which every processor of
+// this century but the first few have.
+[[gnu::target("popcnt")]] int popcntPenalty(int width, const ModuleLine* rows, const ModuleLine* cols)
+{
+    return penaltyOfAnyWidth(width, rows, cols);
+}
+
+#endif
+
+} // namespace
+
+// glibc has already probed the processor before main; asking it costs no
+// CPUID, which traps to the hypervisor in a virtual machine. (GCC's own
+// target_clones probe runs CPUID over and over at every start.)
+bool bitCountingInstruction()
+{
+#if KVIKODS_X86_FEATURES
+    return CPU_FEATURE_ACTIVE(POPCNT);
+#else
+    return false;
+#endif
+}
+
+int symbolPenalty(int width, const ModuleLine* rows, const ModuleLine* cols, BitCounting counting)
+{
+#if KVIKODS_X86_FEATURES
+    if (counting == BitCounting::Processor && bitCountingInstruction()) {
+        return popcntPenalty(width, rows, cols);
+    }
+#else
+    (void)counting;
+#endif
+    return portablePenalty(width, rows, cols);
+}
+
+int lowestPenaltyMask(const unsigned char* modules, int width, Correction level, BitCounting counting)
 {
     if (modules == nullptr || width < 21 || width > MAX_SYMBOL_WIDTH) {
         return 0;
     }
-    // Mask 0's symbol as bits, and which modules hold data; then the same
-    // as columns. Only the symbol's own lines are ever read, so only they
-    // are cleared: a small symbol's start-up then touches a page of stack
-    // where clearing all 177 lines of six arrays would touch six.
-    ModuleLines base;
-    ModuleLines data;
-    ModuleLines baseCols;
-    ModuleLines dataCols;
-    for (ModuleLines* lines : {&base, &data, &baseCols, &dataCols}) {
-        std::fill_n(lines->begin(), width, ModuleLine{});
-    }
+    // Mask 0's symbol as bits, and which modules hold data; the same as
+    // columns; and the masked symbol being scored, as rows and as columns:
+    // six sets of `width` lines in one block. A small symbol's choice then
+    // touches a page or two, not six arrays sized for the largest, and once
+    // freed the same pages hold the picture.
+    const auto lineCount = static_cast<std::size_t>(width);
+    std::vector<ModuleLine> lines(6 * lineCount);
+    ModuleLine* const base = lines.data();
+    ModuleLine* const data = base + lineCount;
+    ModuleLine* const baseCols = data + lineCount;
+    ModuleLine* const dataCols = baseCols + lineCount;
+    ModuleLine* const rows = dataCols + lineCount;
+    ModuleLine* const cols = rows + lineCount;
     packModuleBytes(modules, width, base, data);
     transpose(base, width, baseCols);
     transpose(data, width, dataCols);
 
-    // Written whole, line by line, for each mask before they are read.
-    ModuleLines rows;
-    ModuleLines cols;
     int best = 0;
     int bestPenalty = INT_MAX;
     for (int m = 0; m < MASK_COUNT; ++m) {
@@ -403,7 +450,7 @@ int lowestPenaltyMask(const unsigned char* modules, int width, Correction level)
                 setModule(rows, cols, place, ((format >> i) & 1U) != 0);
             }
         }
-        const int penalty = symbolPenalty(width, rows, cols);
+        const int penalty = symbolPenalty(width, rows, cols, counting);
         if (penalty < bestPenalty) { // the first of equals stays
             bestPenalty = penalty;
             best = m;

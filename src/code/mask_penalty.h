@@ -33,17 +33,28 @@ inline constexpr int MASK_COUNT = 8;
 
 // One row (or column) of modules: bit x of word x / 64 is module x, set = dark.
 using ModuleLine = std::array<std::uint64_t, 3>;
-using ModuleLines = std::array<ModuleLine, MAX_SYMBOL_WIDTH>;
+
+// How the scorer counts set bits: with the processor's own instruction where
+// it has one (POPCNT on x86-64), or with plain instructions every processor
+// of the architecture runs. Both give the same scores; the second is there
+// so that the tests can run the code a processor without POPCNT runs.
+enum class BitCounting { Processor, Portable };
+
+// Whether BitCounting::Processor uses an instruction of its own here.
+bool bitCountingInstruction();
 
 // The penalty of a finished symbol of `width` modules (21..177), given as its
-// rows and the same modules as columns (cols[x] bit y = module (x, y)).
+// `width` rows and the same modules as `width` columns (cols[x] bit y =
+// module (x, y)).
 // Bits at and past `width` must be clear.
-int symbolPenalty(int width, const ModuleLines& rows, const ModuleLines& cols);
+int symbolPenalty(int width, const ModuleLine* rows, const ModuleLine* cols,
+                  BitCounting counting = BitCounting::Processor);
 
 // The encoder's module bytes of a symbol `width` wide that carries mask 0 and
 // its format information: bit 0 = dark, bit 7 = a function module that no
 // mask changes. Returns the mask (0..7) with the lowest penalty at `level`.
-int lowestPenaltyMask(const unsigned char* modules, int width, Correction level);
+int lowestPenaltyMask(const unsigned char* modules, int width, Correction level,
+                      BitCounting counting = BitCounting::Processor);
 
 // The 15 format bits (error-correction level and mask, BCH-coded and XORed
 // with 0x5412), bit 0 first as the encoder places them.

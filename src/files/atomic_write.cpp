@@ -114,8 +114,13 @@ std::string tempNameFor(const std::string& folder, const std::string& name)
         random = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                  (static_cast<std::uint64_t>(::getpid()) << 32);
     }
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%012llx", static_cast<unsigned long long>(random & 0xFFFFFFFFFFFFULL));
+    // Twelve hex digits, written by hand: printf's machinery would be most
+    // of libc's pages a small code's run touches.
+    constexpr char HEX_DIGITS[] = "0123456789abcdef";
+    std::string suffix(13, '.');
+    for (std::size_t i = 0; i < 12; ++i) {
+        suffix[12 - i] = HEX_DIGITS[(random >> (4 * i)) & 0xFU];
+    }
     return folder + "/." + name.substr(0, TEMP_STEM_BYTES) + suffix;
 }
 

@@ -7,11 +7,16 @@
 
 #include "code/module_matrix.h"
 #include "code/qrencode_handles.h"
+#if KVIKODS_HAVE_QRCODE_ENCODE_MASK
+#include "code/mask_penalty.h"
+#include "code/qrencode_mask.h"
+#endif
 
 #include <qrencode.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -115,6 +120,52 @@ TEST_P(MaskOracle, everySymbolIsLibqrencodesOwn)
         }
     }
 }
+
+#if KVIKODS_HAVE_QRCODE_ENCODE_MASK
+QRcodePtr withMask(const std::string& payload, Correction level, int mask)
+{
+    QRinputPtr input(QRinput_new2(0, encoderLevel(level)));
+    if (!input || QRinput_append(input.get(), QR_MODE_8, static_cast<int>(payload.size()),
+                                 reinterpret_cast<const unsigned char*>(payload.data())) != 0) {
+        return nullptr;
+    }
+    return QRcodePtr(QRcode_encodeMask(input.get(), mask));
+}
+
+// The scorer's copy for processors without POPCNT is the one the library's
+// rule is checked against here, since the machine running the tests most
+// likely takes the other copy everywhere else.
+TEST_P(MaskOracle, portableBitCountingChoosesLibqrencodesMask)
+{
+    const int version = GetParam();
+    for (const Correction level : {Correction::L, Correction::M, Correction::Q, Correction::H}) {
+        const std::size_t first = capacity(version - 1, level) + 1;
+        const std::size_t last = capacity(version, level);
+        std::mt19937 random(static_cast<unsigned>(1000 + version * 4 + static_cast<int>(level)));
+        std::uniform_int_distribution<std::size_t> length(first, last);
+        const int count = std::max(2, PAYLOADS_PER_VERSION / 40);
+        for (int i = 0; i < count; ++i) {
+            const std::size_t size = i == 0 ? first : i == 1 ? last : length(random);
+            const std::string payload = payloadOf(size, random);
+            const QRcodePtr expected = oracle(payload, level);
+            const QRcodePtr maskZero = withMask(payload, level, 0);
+            ASSERT_TRUE(expected && maskZero) << size << " bytes";
+            const int width = maskZero->width;
+            const int portable = lowestPenaltyMask(maskZero->data, width, level, BitCounting::Portable);
+            EXPECT_EQ(portable, lowestPenaltyMask(maskZero->data, width, level, BitCounting::Processor))
+                << size << " bytes";
+            const QRcodePtr chosen = withMask(payload, level, portable);
+            ASSERT_TRUE(chosen) << size << " bytes";
+            ASSERT_EQ(chosen->width, expected->width);
+            for (int at = 0; at < width * width; ++at) {
+                ASSERT_EQ(chosen->data[at] & 1U, expected->data[at] & 1U)
+                    << "module (" << at % width << ", " << at / width << ") of " << size << " bytes, mask "
+                    << portable;
+            }
+        }
+    }
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Versions, MaskOracle, testing::Range(1, 41));
 

@@ -11,6 +11,7 @@
 #include "platform/qt_desktop_services.h"
 #include "platform/save_dialog.h"
 #include "visible_texts.h"
+#include "when_modal_opens.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -78,24 +79,6 @@ std::string nonLatvian(const std::vector<ShownText>& texts, QStringList alsoAllo
         }
     }
     return found;
-}
-
-// Runs `look` on the next modal dialog once it is up, then closes it: for
-// the dialogs that Qt opens with exec() from inside another one.
-void whenModalOpens(QWidget* opener, std::function<void(QWidget*)> look)
-{
-    auto* poll = new QTimer(opener);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, opener, look = std::move(look)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == opener || !modal->isVisible()) {
-            return;
-        }
-        poll->stop();
-        look(modal);
-        modal->close();
-        poll->deleteLater();
-    });
-    poll->start(20);
 }
 
 class LatvianDialogs : public ::testing::Test {
@@ -209,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Save, SaveDialog, ::testing::Values(Chooser::save));
 TEST_P(SaveDialog, AsksInLatvianBeforeReplacingAFile)
 {
     std::vector<ShownText> texts;
-    whenModalOpens(dialog.get(), [&texts](QWidget* question) { texts = visibleTexts(question); });
+    test::whenModalOpens([&texts](QWidget* question) { texts = visibleTexts(question); }, dialog.get());
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
     name->setText(QStringLiteral("kods.png"));
@@ -238,7 +221,7 @@ TEST_F(LatvianDialogs, PrintDialogAndItsPropertiesShowOnlyLatvian)
     ASSERT_NE(properties, nullptr);
     ASSERT_TRUE(properties->isEnabled());
     std::vector<ShownText> propertyTexts;
-    whenModalOpens(&dialog, [&propertyTexts](QWidget* sheet) { propertyTexts = visibleTexts(sheet); });
+    test::whenModalOpens([&propertyTexts](QWidget* sheet) { propertyTexts = visibleTexts(sheet); }, &dialog);
     properties->click();
     ASSERT_FALSE(propertyTexts.empty()) << "the printer properties did not open";
     EXPECT_EQ(nonLatvian(propertyTexts), "");
@@ -249,7 +232,7 @@ TEST_F(LatvianDialogs, AlertShowsOnlyLatvian)
     QtDesktopServices desktop;
     std::vector<ShownText> texts;
     QWidget anchor;
-    whenModalOpens(&anchor, [&texts](QWidget* alert) { texts = visibleTexts(alert); });
+    test::whenModalOpens([&texts](QWidget* alert) { texts = visibleTexts(alert); }, &anchor);
     desktop.showAlert(QStringLiteral("Neizdevās saglabāt PNG"), QStringLiteral("Atļauja liegta"));
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(nonLatvian(texts), "");

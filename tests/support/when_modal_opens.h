@@ -3,7 +3,8 @@
 
 #pragma once
 // For a dialog that runs its own event loop (exec()): looks at it once it is
-// up, then closes it, so that the call that opened it returns.
+// up, then closes it, so that the call that opened it returns. `opener`, a
+// modal dialog itself, is not the one looked for.
 
 #include <QApplication>
 #include <QTimer>
@@ -12,12 +13,12 @@
 
 namespace kvikods::test {
 
-inline void whenModalOpens(std::function<void(QWidget*)> look)
+inline void whenModalOpens(std::function<void(QWidget*)> look, const QWidget* opener = nullptr)
 {
     auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, look = std::move(look)] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, opener, look = std::move(look)] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
+        if (modal == nullptr || modal == opener || !modal->isVisible()) {
             return;
         }
         poll->stop();

@@ -10,9 +10,16 @@
 #include <cstring>
 #include <vector>
 
-// GCC on x86 with glibc 2.33 or later: the processor features glibc found.
+// x86 with glibc 2.33 or later: the processor features glibc found.
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#if defined(__clang__)
+// glibc 2.36's header returns C's _Bool, which clang rejects in C++.
+#define _Bool bool
 #include <sys/platform/x86.h>
+#undef _Bool
+#else
+#include <sys/platform/x86.h>
+#endif
 #define KVIKODS_X86_FEATURES 1
 #else
 #define KVIKODS_X86_FEATURES 0

@@ -3,20 +3,11 @@
 
 #include "csv_library.h"
 
+#include "loading/library_calls.h"
+
 #include <dlfcn.h>
 
 namespace kvikods::batch {
-
-namespace {
-
-template <typename Function>
-bool findCall(void* library, const char* name, Function& call)
-{
-    call = reinterpret_cast<Function>(dlsym(library, name));
-    return call != nullptr;
-}
-
-} // namespace
 
 CsvLibrary openCsvLibrary(const char* soname)
 {

@@ -4,7 +4,7 @@
 #include "qt_module_loader.h"
 
 #include "thread_ending.h"
-#include "read/own_module.h"
+#include "loading/own_module.h"
 #include "version/version.h"
 
 #include <optional>
@@ -13,19 +13,20 @@ namespace kvikods::cli {
 
 namespace {
 
+bool ofThisBuild(const QtModule& module)
+{
+    return module.abi == QT_MODULE_ABI && module.codeResultSize == sizeof(CodeResult) &&
+           module.version == kvikods::VERSION;
+}
+
 std::variant<const QtModule*, std::string> load(QtUse use)
 {
     // Installed: <prefix>/bin → <prefix>/<libdir>/kvikods; in the build tree: beside the program.
     constexpr ModuleName name{"Qt moduli", "Qt modulis"};
-    auto opened = openOwnModule(KVIKODS_CLI_QT_MODULE_FROM_BINDIR, KVIKODS_CLI_QT_MODULE_FILE, QT_MODULE_SYMBOL, name);
+    auto opened = openOwnModule(KVIKODS_CLI_QT_MODULE_FROM_BINDIR, KVIKODS_CLI_QT_MODULE_FILE, QT_MODULE_SYMBOL, name,
+                                ofThisBuild);
     if (auto* why = std::get_if<std::string>(&opened)) return std::move(*why);
-    const auto& [entry, path] = std::get<OpenedModule>(opened);
-    using Entry = const QtModule* (*)();
-    const QtModule* module = entry ? reinterpret_cast<Entry>(entry)() : nullptr;
-    if (module == nullptr || module->abi != QT_MODULE_ABI || module->codeResultSize != sizeof(CodeResult) ||
-        module->version != kvikods::VERSION) {
-        return otherBuildReason(name, path);
-    }
+    const QtModule* module = std::get<const QtModule*>(opened);
     if (!(use == QtUse::reading ? module->startReading() : module->start())) {
         return std::string("Qt moduli nevar palaist");
     }

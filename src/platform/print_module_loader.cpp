@@ -3,7 +3,7 @@
 
 #include "print_module_loader.h"
 
-#include "read/own_module.h"
+#include "loading/own_module.h"
 
 #include "version/version.h"
 
@@ -11,10 +11,10 @@ namespace kvikods {
 
 namespace {
 
-bool ofThisBuild(const PrintModule* module)
+bool ofThisBuild(const PrintModule& module)
 {
-    return module != nullptr && module->abi == PRINT_MODULE_ABI && module->printerChoiceSize == sizeof(PrinterChoice) &&
-           module->qtVersion == QT_VERSION && module->version == VERSION;
+    return module.abi == PRINT_MODULE_ABI && module.printerChoiceSize == sizeof(PrinterChoice) &&
+           module.qtVersion == QT_VERSION && module.version == VERSION;
 }
 
 } // namespace
@@ -23,13 +23,7 @@ std::variant<const PrintModule*, std::string> openPrintModule(std::string_view f
                                                               std::string_view file)
 {
     constexpr ModuleName name{"Drukāšanas moduli", "Drukāšanas modulis"};
-    auto opened = openOwnModule(fromProgramFolder, file, PRINT_MODULE_SYMBOL, name);
-    if (auto* why = std::get_if<std::string>(&opened)) return std::move(*why);
-    const auto& [entry, path] = std::get<OpenedModule>(opened);
-    using Entry = const PrintModule* (*)();
-    const PrintModule* module = entry ? reinterpret_cast<Entry>(entry)() : nullptr;
-    if (!ofThisBuild(module)) return otherBuildReason(name, path);
-    return module;
+    return openOwnModule(fromProgramFolder, file, PRINT_MODULE_SYMBOL, name, ofThisBuild);
 }
 
 std::variant<const PrintModule*, std::string> printModule()

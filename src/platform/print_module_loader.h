@@ -3,7 +3,7 @@
 
 #pragma once
 // The window's printing module, found by an absolute path derived from this
-// program's own file (read/own_module.h): installed under <libdir>/kvikods,
+// program's own file (loading/own_module.h): installed under <libdir>/kvikods,
 // beside the program in the build tree.
 
 #include "platform/print/print_module.h"

@@ -3,7 +3,7 @@
 
 #include "read_module_loader.h"
 
-#include "own_module.h"
+#include "loading/own_module.h"
 
 #include "version/version.h"
 
@@ -14,24 +14,19 @@ namespace kvikods {
 
 namespace {
 
-bool ofThisBuild(const ReadModule* module)
+bool ofThisBuild(const ReadModule& module)
 {
-    return module != nullptr && module->abi == READ_MODULE_ABI && module->foundCodeSize == sizeof(FoundCode) &&
-           module->greyImageSize == sizeof(GreyImage) && module->readFailureSize == sizeof(ReadFailure) &&
-           module->version == VERSION;
+    return module.abi == READ_MODULE_ABI && module.foundCodeSize == sizeof(FoundCode) &&
+           module.greyImageSize == sizeof(GreyImage) && module.readFailureSize == sizeof(ReadFailure) &&
+           module.version == VERSION;
 }
 
 std::variant<const ReadModule*, std::string> load()
 {
     if (kvikods_linked_read_module != nullptr) return kvikods_linked_read_module();
     constexpr ModuleName name{"Kodu lasīšanas moduli", "Kodu lasīšanas modulis"};
-    auto opened = openOwnModule(KVIKODS_READ_MODULE_FROM_BINDIR, KVIKODS_READ_MODULE_FILE, READ_MODULE_SYMBOL, name);
-    if (auto* why = std::get_if<std::string>(&opened)) return std::move(*why);
-    const auto& [entry, path] = std::get<OpenedModule>(opened);
-    using Entry = const ReadModule* (*)();
-    const ReadModule* module = entry ? reinterpret_cast<Entry>(entry)() : nullptr;
-    if (!ofThisBuild(module)) return otherBuildReason(name, path);
-    return module;
+    return openOwnModule(KVIKODS_READ_MODULE_FROM_BINDIR, KVIKODS_READ_MODULE_FILE, READ_MODULE_SYMBOL, name,
+                         ofThisBuild);
 }
 
 } // namespace

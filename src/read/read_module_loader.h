@@ -4,7 +4,7 @@
 #pragma once
 // The code reader: the one linked into this program if there is one (tests
 // link it), or else the module, found by an absolute path derived from this
-// program's own file (own_module.h). Qt-free.
+// program's own file (loading/own_module.h). Qt-free.
 
 #include "read_failure.h"
 #include "read_module.h"

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace kvikods {
 
 namespace {
@@ -25,8 +27,6 @@ std::string programFolder()
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-} // namespace
-
 std::vector<std::string> ownModuleCandidates(std::string_view fromProgramFolder, std::string_view file)
 {
     const std::string folder = programFolder();
@@ -34,14 +34,17 @@ std::vector<std::string> ownModuleCandidates(std::string_view fromProgramFolder,
     return {folder + "/" + std::string(fromProgramFolder), folder + "/" + std::string(file)};
 }
 
+// Following links; false for anything but a regular file.
 bool isRegularFile(const std::string& path)
 {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::variant<OpenedModule, std::string> openOwnModule(std::string_view fromProgramFolder, std::string_view file,
-                                                      const char* symbol, ModuleName name)
+} // namespace
+
+std::variant<OpenedModule, std::string> openModuleFile(std::string_view fromProgramFolder, std::string_view file,
+                                                       const char* symbol, ModuleName name)
 {
     const std::vector<std::string> candidates = ownModuleCandidates(fromProgramFolder, file);
     if (candidates.empty()) return std::string(name.object) + " nevar atrast: nav zināma programmas mape";

@@ -16,6 +16,17 @@ function(kvikods_library target)
   endif()
 endfunction()
 
+# The programs' own modules, installed together under <libdir>/kvikods. Sets
+# `var` to `file`'s place there relative to the installed programs' folder:
+# the programs find their modules from their own path, whatever the prefix.
+include(GNUInstallDirs)
+set(KVIKODS_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/kvikods)
+function(kvikods_module_place var file)
+  file(RELATIVE_PATH place ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+    ${CMAKE_INSTALL_PREFIX}/${KVIKODS_MODULE_DIR}/${file})
+  set(${var} ${place} PARENT_SCOPE)
+endfunction()
+
 # A program or test with no Qt in it.
 function(kvikods_qt_free target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
